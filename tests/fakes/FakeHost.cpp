@@ -1,0 +1,31 @@
+// Host services for tests.
+#include "fakes/FakeHost.h"
+
+namespace zeto::testing {
+
+void FakeHost::PumpEvents() {
+    ++pumps;
+    if (onPump) {
+        onPump();
+    }
+}
+
+void FakeHost::Sleep(int milliseconds) {
+    sleeps.push_back(milliseconds);
+    sleptMilliseconds += milliseconds;
+}
+
+int FakeHost::ShowCursor(bool show) {
+    cursorCount += show ? 1 : -1;
+    return cursorCount;
+}
+
+double FakeHost::Random() {
+    const int index = randomDraws++;
+    if (randomValues.empty()) {
+        return 0.5;
+    }
+    return randomValues[static_cast<std::size_t>(index) % randomValues.size()];
+}
+
+}  // namespace zeto::testing

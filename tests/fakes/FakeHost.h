@@ -1,0 +1,37 @@
+// Host services for tests: a summed clock, a scripted random sequence and a pointer count.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Host.h"
+
+namespace zeto::testing {
+
+class FakeHost : public Host {
+public:
+    // Runs at every PumpEvents; a test uses it to deliver input or to end the run.
+    std::function<void()> onPump;
+    // Random values handed out in order, then repeated from the start; 0.5 when empty.
+    std::vector<double> randomValues;
+
+    void PumpEvents() override;
+    void Sleep(int milliseconds) override;
+    int ShowCursor(bool show) override;
+    void SetWindowPos() override { ++windowPosCalls; }
+    double Random() override;
+    void Reseed() override { ++reseeds; }
+    void End() override { ended = true; }
+    bool Ended() const override { return ended; }
+
+    long long sleptMilliseconds = 0;
+    std::vector<int> sleeps;
+    int pumps = 0;
+    int reseeds = 0;
+    int randomDraws = 0;
+    int windowPosCalls = 0;
+    int cursorCount = 0;
+    bool ended = false;
+};
+
+}  // namespace zeto::testing

@@ -1,0 +1,46 @@
+// A drawing surface with an exact metric model that logs every operation.
+#include "fakes/RecordingSurface.h"
+
+#include <QList>
+
+namespace zeto::testing {
+
+RecordingSurface::RecordingSurface(double width, double height, double charWidth,
+                                   double lineHeight)
+    : width_(width), height_(height), charWidth_(charWidth), lineHeight_(lineHeight) {}
+
+void RecordingSurface::SetBackColor(PackedColor color) {
+    backColor_ = color;
+    log_.push_back({Op::SetBackColor, {}, LineEnd::Continue, x_, y_, color});
+}
+
+void RecordingSurface::DrawText(const QString& text, LineEnd end) {
+    log_.push_back({Op::DrawText, text, end, x_, y_, foreColor_});
+    x_ += TextWidth(text);
+    if (end == LineEnd::EndLine) {
+        x_ = 0;
+        y_ += lineHeight_;
+    }
+}
+
+double RecordingSurface::TextWidth(const QString& text) const {
+    return charWidth_ * static_cast<double>(text.toUcs4().size());
+}
+
+void RecordingSurface::Cls() {
+    log_.push_back({Op::Cls, {}, LineEnd::Continue, x_, y_, backColor_});
+    x_ = 0;
+    y_ = 0;
+}
+
+std::vector<RecordingSurface::Entry> RecordingSurface::Drawn() const {
+    std::vector<Entry> drawn;
+    for (const Entry& entry : log_) {
+        if (entry.op == Op::DrawText && !entry.text.isEmpty()) {
+            drawn.push_back(entry);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace zeto::testing

@@ -1,0 +1,61 @@
+// A drawing surface with an exact metric model that logs every operation.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/Surface.h"
+
+namespace zeto::testing {
+
+// Every character advances by CharWidth twips (an empty text by 0); a line is LineHeight high.
+class RecordingSurface : public Surface {
+public:
+    enum class Op { SetBackColor, DrawText, Cls };
+    struct Entry {
+        Op op;
+        QString text;
+        LineEnd end = LineEnd::Continue;
+        double x = 0;  // pen before the operation
+        double y = 0;
+        PackedColor color = 0;  // ForeColor for DrawText, the new colour for SetBackColor
+    };
+
+    RecordingSurface(double width = 15360, double height = 11520, double charWidth = 100,
+                     double lineHeight = 200);
+
+    double ScaleWidth() const override { return width_; }
+    double ScaleHeight() const override { return height_; }
+    PackedColor BackColor() const override { return backColor_; }
+    void SetBackColor(PackedColor color) override;
+    PackedColor ForeColor() const override { return foreColor_; }
+    void SetForeColor(PackedColor color) override { foreColor_ = color; }
+    FontSpec Font() const override { return font_; }
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    double CurrentX() const override { return x_; }
+    void SetCurrentX(double x) override { x_ = x; }
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
+    void DrawText(const QString& text, LineEnd end) override;
+    double TextWidth(const QString& text) const override;
+    void Cls() override;
+
+    const std::vector<Entry>& Log() const { return log_; }
+    // The DrawText entries with a non-empty text, in order.
+    std::vector<Entry> Drawn() const;
+    void ClearLog() { log_.clear(); }
+
+private:
+    double width_;
+    double height_;
+    double charWidth_;
+    double lineHeight_;
+    PackedColor backColor_ = 0xFFFFFF;
+    PackedColor foreColor_ = 0;
+    FontSpec font_;
+    double x_ = 0;
+    double y_ = 0;
+    std::vector<Entry> log_;
+};
+
+}  // namespace zeto::testing
