@@ -1,0 +1,19 @@
+// The previous-instance test, as a lock file in the user's runtime folder.
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace zeto {
+
+SingleInstance::SingleInstance() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/zeto.lock"));
+}
+
+bool SingleInstance::Acquire() { return lock_->tryLock(0); }
+
+}  // namespace zeto

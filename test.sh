@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds ZETO and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh
+. scripts/environment.sh
+cd build
+ctest --output-on-failure --timeout 600 -j2
