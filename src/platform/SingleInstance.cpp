@@ -12,6 +12,8 @@ SingleInstance::SingleInstance() {
         folder = QDir::tempPath();
     }
     lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/zeto.lock"));
+    // Only a dead holder makes the lock stale, never its age: a screen saver runs for hours.
+    lock_->setStaleLockTime(0);
 }
 
 bool SingleInstance::Acquire() { return lock_->tryLock(0); }
