@@ -1,0 +1,230 @@
+// Reading and writing private profile files.
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <climits>
+
+namespace zeto {
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    QString WriteBytes(const QString& name, const QByteArray& bytes) const {
+        QFile file(PathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+const QByteArray kReadFixture =
+    "; what the program keeps\n"
+    "[DataFile]\n"
+    "  File 0  =  /home/a b/x.dat  \n"
+    "File 1=\"/quoted/ y.dat \"\n"
+    "file 0=shadowed by the first\n"
+    "Lone=\"\n"
+    "Empty=\n"
+    "Long=" +
+    QByteArray(120, 'a') +
+    "\n"
+    "Kanji=x" +
+    QString(50, QChar(0x3042)).toUtf8() +
+    "\n"
+    "Twelve=12abc\n"
+    "Negative=-7\n"
+    "Letters=abc\n"
+    "Plus=+3\n"
+    "Quoted=\"5\"\n"
+    "Huge=99999999999\n"
+    "Tiny=-99999999999\n"
+    "[Second]\n"
+    "File 0=other\n";
+
+TEST_F(ProfileTest, ReadsStrings) {
+    const QString file = WriteBytes(QStringLiteral("a.ini"), kReadFixture);
+    struct Case {
+        const char* section;
+        const char* key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"datafile", "FILE 0", QStringLiteral("/home/a b/x.dat")},
+        {"DataFile", "File 1", QStringLiteral("/quoted/ y.dat ")},
+        {"DataFile", "Lone", QStringLiteral("\"")},
+        {"DataFile", "Empty", QString()},
+        {"DataFile", "Long", QString(99, QLatin1Char('a'))},
+        // 1 + 32 * 3 bytes fit in 99; the 33rd kana would end at byte 100.
+        {"DataFile", "Kanji", QStringLiteral("x") + QString(32, QChar(0x3042))},
+        {"Second", "File 0", QStringLiteral("other")},
+        {"DataFile", "Missing", QStringLiteral("default")},
+        {"Nowhere", "File 0", QStringLiteral("default")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadProfileString(file, QString::fromLatin1(c.section),
+                                    QString::fromLatin1(c.key), QStringLiteral("default"), 100),
+                  c.expected)
+            << c.section << " / " << c.key;
+    }
+    EXPECT_EQ(ReadProfileString(PathOf(QStringLiteral("none.ini")), QStringLiteral("DataFile"),
+                                QStringLiteral("File 0"), QStringLiteral("default"), 100),
+              QStringLiteral("default"));
+}
+
+TEST_F(ProfileTest, ReadsIntegers) {
+    const QString file = WriteBytes(QStringLiteral("a.ini"), kReadFixture);
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Twelve", 12},    {"negative", -7},  {"Letters", 0}, {"Plus", 3},     {"Quoted", 5},
+        {"Huge", INT_MAX}, {"Tiny", INT_MIN}, {"Empty", 42},  {"Missing", 42},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadProfileInt(file, QStringLiteral("DATAFILE"), QString::fromLatin1(c.key), 42),
+                  c.expected)
+            << c.key;
+    }
+    EXPECT_EQ(ReadProfileInt(PathOf(QStringLiteral("none.ini")), QStringLiteral("DataFile"),
+                             QStringLiteral("Twelve"), 42),
+              42);
+}
+
+TEST_F(ProfileTest, CutsWindowsJapaneseFilesInTheirOwnBytes) {
+    // "x" and 60 hiragana A in CP932 (two bytes each): 1 + 49 * 2 bytes fit in 99.
+    QByteArray kana;
+    for (int i = 0; i < 60; ++i) {
+        kana += "\x82\xA0";
+    }
+    const QString file =
+        WriteBytes(QStringLiteral("sjis.ini"), "[Display]\r\nFile 0=x" + kana + "\r\n");
+    EXPECT_EQ(ReadProfileString(file, QStringLiteral("Display"), QStringLiteral("File 0"),
+                                QString(), 100),
+              QStringLiteral("x") + QString(49, QChar(0x3042)));
+}
+
+const char kWriteFixture[] =
+    "; comment\n"
+    "[DataFile]\n"
+    "FileSuu = 3\n"
+    "File 0=a.dat\n"
+    "; trailing note\n"
+    "\n"
+    "[Empty]\n"
+    "[Random]\n"
+    "DisRand=1\n";
+
+TEST_F(ProfileTest, WritesKeepingEveryOtherLineAndTheLineEnding) {
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"replaces in place, keeping the key's spelling", "datafile", "Filesuu", "2",
+         "; comment\n[DataFile]\nFileSuu = 2\nFile 0=a.dat\n; trailing note\n\n[Empty]\n"
+         "[Random]\nDisRand=1\n"},
+        {"adds a key after the section's last key", "DataFile", "File 1", "b.dat",
+         "; comment\n[DataFile]\nFileSuu = 3\nFile 0=a.dat\nFile 1=b.dat\n; trailing note\n\n"
+         "[Empty]\n[Random]\nDisRand=1\n"},
+        {"adds a key to a section without keys", "empty", "x", "",
+         "; comment\n[DataFile]\nFileSuu = 3\nFile 0=a.dat\n; trailing note\n\n[Empty]\nx=\n"
+         "[Random]\nDisRand=1\n"},
+        {"adds a section at the end", "Display", "Dis 0", "1",
+         "; comment\n[DataFile]\nFileSuu = 3\nFile 0=a.dat\n; trailing note\n\n[Empty]\n"
+         "[Random]\nDisRand=1\n\n[Display]\nDis 0=1\n"},
+    };
+    for (const bool crlf : {false, true}) {
+        const auto withEnding = [crlf](QByteArray text) {
+            return crlf ? text.replace("\n", "\r\n") : text;
+        };
+        for (const Case& c : cases) {
+            const QString file = WriteBytes(QStringLiteral("w.ini"), withEnding(kWriteFixture));
+            ASSERT_TRUE(WriteProfileString(file, QString::fromLatin1(c.section),
+                                           QString::fromLatin1(c.key),
+                                           QString::fromLatin1(c.value)));
+            EXPECT_EQ(ReadBytes(file), withEnding(c.expected))
+                << c.name << (crlf ? " (CR LF)" : "");
+        }
+    }
+}
+
+TEST_F(ProfileTest, CreatesAMissingFileAndEndsAnUnendedLastLine) {
+    const QString created = PathOf(QStringLiteral("new.ini"));
+    ASSERT_TRUE(WriteProfileString(created, QStringLiteral("DataFile"), QStringLiteral("Filesuu"),
+                                   QStringLiteral("0")));
+    EXPECT_EQ(ReadBytes(created), QByteArray("[DataFile]\nFilesuu=0\n"));
+
+    const QString unended = WriteBytes(QStringLiteral("unended.ini"), "[A]\r\nx=1");
+    ASSERT_TRUE(
+        WriteProfileString(unended, QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")));
+    EXPECT_EQ(ReadBytes(unended), QByteArray("[A]\r\nx=1\r\ny=2\r\n"));
+}
+
+TEST_F(ProfileTest, RewritesWindowsJapaneseFilesWithoutLosingText) {
+    // [表示] / File 0=あ in CP932.
+    const QString file =
+        WriteBytes(QStringLiteral("sjis.ini"), "[\x95\x5C\x8E\xA6]\r\nFile 0=\x82\xA0\r\n");
+    ASSERT_TRUE(WriteProfileString(file, QStringLiteral("Random"), QStringLiteral("DisRand"),
+                                   QStringLiteral("1")));
+    EXPECT_EQ(
+        ReadProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), QString(), 100),
+        QStringLiteral("あ"));
+    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), 0), 1);
+}
+
+TEST_F(ProfileTest, RefusesWhatCannotBeStoredAndLeavesTheFileAsItWas) {
+    const QString file = WriteBytes(QStringLiteral("w.ini"), kWriteFixture);
+    struct Case {
+        QString section;
+        QString key;
+        QString value;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("k"), QStringLiteral("v")},
+        {QStringLiteral("  "), QStringLiteral("k"), QStringLiteral("v")},
+        {QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("v")},
+        {QStringLiteral("s"), QString(), QStringLiteral("v")},
+        {QStringLiteral("s"), QStringLiteral("a=b"), QStringLiteral("v")},
+        {QStringLiteral("s"), QStringLiteral("[k]"), QStringLiteral("v")},
+        {QStringLiteral("s"), QStringLiteral(";k"), QStringLiteral("v")},
+        {QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("two\nlines")},
+        {QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("cr\rhere")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(WriteProfileString(file, c.section, c.key, c.value))
+            << c.section.toStdString() << " / " << c.key.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(file), QByteArray(kWriteFixture));
+}
+
+TEST_F(ProfileTest, ReportsFilesThatCannotBeWritten) {
+    const QString inMissingFolder = PathOf(QStringLiteral("missing/ZETO.ini"));
+    EXPECT_FALSE(WriteProfileString(inMissingFolder, QStringLiteral("s"), QStringLiteral("k"),
+                                    QStringLiteral("v")));
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+
+    ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_FALSE(WriteProfileString(PathOf(QStringLiteral("folder.ini")), QStringLiteral("s"),
+                                    QStringLiteral("k"), QStringLiteral("v")));
+}
+
+}  // namespace
+}  // namespace zeto
