@@ -1,0 +1,124 @@
+// A drawing surface that draws into a QImage; lengths in twips, glyphs without anti-aliasing.
+#include "platform/qt/ImageSurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
+
+namespace zeto {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kPointsPerInch = 72;
+constexpr double kInchesPerMeter = 1 / 0.0254;
+
+QColor ToQColor(PackedColor color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
+    QFont font(spec.Name);
+    // Whole pixels, as the glyphs are rasterised; at least one so a size of 0 still measures.
+    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    // Without anti-aliasing every glyph pixel is the pen colour, so redrawing in the
+    // background colour erases it exactly.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The form's start-up font; a screen saver starts dark.
+const FontSpec kStartFont{QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false};
+constexpr PackedColor kStartBackColor = 0x000000;
+constexpr PackedColor kStartForeColor = 0xFFFFFF;
+
+}  // namespace
+
+ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
+    : image_(pixels, QImage::Format_RGB32),
+      twipsPerPixel_(kTwipsPerInch / dotsPerInch),
+      backColor_(kStartBackColor),
+      foreColor_(kStartForeColor),
+      font_(kStartFont),
+      qtFont_(ToQFont(kStartFont, dotsPerInch)),
+      metrics_(qtFont_) {
+    const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
+    Fill();
+}
+
+double ImageSurface::ScaleWidth() const {
+    return image_.width() * twipsPerPixel_;
+}
+
+double ImageSurface::ScaleHeight() const {
+    return image_.height() * twipsPerPixel_;
+}
+
+void ImageSurface::SetBackColor(PackedColor color) {
+    backColor_ = color;
+    Fill();
+}
+
+void ImageSurface::SetFont(const FontSpec& font) {
+    font_ = font;
+    qtFont_ = ToQFont(font, kTwipsPerInch / twipsPerPixel_);
+    metrics_ = QFontMetricsF(qtFont_);
+}
+
+void ImageSurface::DrawText(const QString& text, LineEnd end) {
+    if (!text.isEmpty()) {
+        // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
+        const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
+        const QFontMetrics wholeMetrics(qtFont_);
+        const QPoint baseline = pen + QPoint(0, wholeMetrics.ascent());
+        {
+            QPainter painter(&image_);
+            painter.setFont(qtFont_);
+            painter.setPen(ToQColor(foreColor_));
+            painter.drawText(baseline, text);
+        }
+        // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
+        // the glyphs covers that, the box covers the rest.
+        const QRect box(pen, QSize(qCeil(metrics_.horizontalAdvance(text)), wholeMetrics.height()));
+        dirty_ |= (wholeMetrics.boundingRect(text).translated(baseline) | box)
+                      .adjusted(-1, -1, 1, 1)
+                      .intersected(image_.rect());
+        x_ += TextWidth(text);
+    }
+    if (end == LineEnd::EndLine) {
+        x_ = 0;
+        y_ += LineHeight();
+    }
+}
+
+double ImageSurface::TextWidth(const QString& text) const {
+    return metrics_.horizontalAdvance(text) * twipsPerPixel_;
+}
+
+double ImageSurface::LineHeight() const {
+    return metrics_.lineSpacing() * twipsPerPixel_;
+}
+
+void ImageSurface::Cls() {
+    Fill();
+    x_ = 0;
+    y_ = 0;
+}
+
+QRect ImageSurface::TakeDirtyArea() {
+    return std::exchange(dirty_, QRect());
+}
+
+void ImageSurface::Fill() {
+    image_.fill(ToQColor(backColor_));
+    dirty_ = image_.rect();
+}
+
+}  // namespace zeto

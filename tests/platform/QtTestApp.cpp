@@ -1,0 +1,21 @@
+// The QApplication the platform tests share.
+#include "QtTestApp.h"
+
+#include <QApplication>
+
+#include "platform/qt/JapaneseFonts.h"
+
+namespace zeto::testing {
+
+void EnsureQtApp() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "zeto_platform_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    MapJapaneseFontNames();
+}
+
+}  // namespace zeto::testing
