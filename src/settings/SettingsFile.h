@@ -9,13 +9,15 @@
 namespace zeto {
 
 // Writes record `index` to its FilePath, replacing the file atomically. Returns false, with a
-// message for the user in `errorMessage`, when the file cannot be written or a text field cannot
-// be stored; the file on disk is then left as it was.
+// message for the user in `errorMessage` (naming the file and the cause), when the file cannot be
+// written or a text field holds a double quote, which the format cannot store; the file on disk
+// is then left as it was.
 bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage);
 
 // Fills record `index` (the last record) from the file named by its FilePath. Returns false when
 // the caller must drop the record (duplicate path, not a settings file, unreadable); a file that
-// ends early or holds a bad number keeps the record with what was read, after a message.
+// ends early or holds a bad number keeps the record with what was read, after a message; fields
+// after the bad one keep the values they had.
 bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages);
 
 }  // namespace zeto

@@ -1,0 +1,277 @@
+// Writing and reading settings files: 35 lines of text, numbers in fixed columns.
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "platform/TextCodec.h"
+#include "settings/FieldReader.h"
+#include "settings/StoredFlags.h"
+
+namespace zeto {
+
+namespace {
+
+const QString kKindWord = QStringLiteral("ZETO");
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr qsizetype kColumnWidth = 14;
+
+// Sign position (space or minus), digits, one space: 1 is " 1 ", -1 is "-1 ".
+QString NumberText(int value) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(value < 0 ? -value : value) + QLatin1Char(' ');
+}
+
+// The numbers one after another, as the random flags line holds them.
+QString RunTogetherLine(std::initializer_list<int> values) {
+    QString line;
+    for (int value : values) {
+        line += NumberText(value);
+    }
+    return line + kLineEnd;
+}
+
+// Each number but the last padded with spaces to the next 14-character column.
+QString ColumnLine(std::initializer_list<int> values) {
+    QString line;
+    qsizetype column = 0;
+    for (int value : values) {
+        line = line.leftJustified(column * kColumnWidth, QLatin1Char(' '));
+        line += NumberText(value);
+        ++column;
+    }
+    return line + kLineEnd;
+}
+
+QString ColorLine(const RGBTriple& color) {
+    return ColumnLine({color.Red, color.Green, color.Blue});
+}
+
+// Quotes keep a comma, a line break or spaces at either end from changing the fields on reading;
+// texts that need none are written as they are.
+QString TextLine(const QString& text) {
+    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) ||
+                             text.contains(QLatin1Char('\n')) ||
+                             text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
+    if (needsQuotes) {
+        return QLatin1Char('"') + text + QLatin1Char('"') + kLineEnd;
+    }
+    return text + kLineEnd;
+}
+
+QString SettingsText(const DisplaySetting& record) {
+    const auto& flags = record.RandomFlags;
+    QString text = TextLine(kKindWord) + TextLine(record.DataFile) + TextLine(record.SoundFolder);
+    text += RunTogetherLine({ToBit(flags[0]), ToBit(flags[1]), ToBit(flags[2]), ToBit(flags[3]),
+                             ToBit(flags[4]), ToBit(flags[5]), ToBit(record.PlaySound)});
+    text += TextLine(record.FontName);
+    text += ColumnLine({record.FontSize, ToBit(record.FontBold), ToBit(record.FontItalic)});
+    for (const RGBTriple& color : record.Colors) {
+        text += ColorLine(color);
+    }
+    for (const RGBTriple& color : record.NumberColors) {
+        text += ColorLine(color);
+    }
+    text += ColumnLine(
+        {record.ColorType, record.Wait, record.FadeSpeed, record.EraseInterval, record.WordLine});
+    text += ColumnLine({ToBit(record.EraseOn), ToBit(record.FadeOut), ToBit(record.SameSpeed),
+                        ToBit(record.OneByOne)});
+    return text;
+}
+
+// A double quote would end a quoted field early, so such a text cannot be stored. Returns the
+// name of the first field holding one, or an empty string.
+QString FieldWithQuote(const DisplaySetting& record) {
+    const std::array<std::pair<QString, QString>, 3> fields{{
+        {QStringLiteral("データファイル"), record.DataFile},
+        {QStringLiteral("サウンドフォルダー"), record.SoundFolder},
+        {QStringLiteral("フォント"), record.FontName},
+    }};
+    for (const auto& [name, text] : fields) {
+        if (text.contains(QLatin1Char('"'))) {
+            return name;
+        }
+    }
+    return QString();
+}
+
+enum class FileUse { Read, Write };
+
+// Why a file could not be opened or written, in the user's words where the cause is plain.
+QString FileProblem(const QString& path, FileUse use, const QString& systemReason) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return QStringLiteral("ファイルではなくフォルダーです。");
+    }
+    if (!info.dir().exists()) {
+        return QStringLiteral("フォルダー「%1」が見つかりません。")
+            .arg(QDir::toNativeSeparators(info.path()));
+    }
+    if (use == FileUse::Read && !info.exists()) {
+        return QStringLiteral("ファイルが見つかりません。");
+    }
+    return QStringLiteral("(%1)").arg(systemReason);
+}
+
+QString WriteFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("設定ファイルを保存できませんでした。\n%1\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool ReadText(FieldReader& reader, QString& target) {
+    const std::optional<QString> value = reader.ReadText();
+    if (!value) {
+        return false;
+    }
+    target = *value;
+    return true;
+}
+
+bool ReadNumber(FieldReader& reader, std::int16_t& target) {
+    const std::optional<std::int16_t> value = reader.ReadNumber();
+    if (!value) {
+        return false;
+    }
+    target = *value;
+    return true;
+}
+
+bool ReadColor(FieldReader& reader, RGBTriple& color) {
+    return ReadNumber(reader, color.Red) && ReadNumber(reader, color.Green) &&
+           ReadNumber(reader, color.Blue);
+}
+
+// Flags become booleans only once their whole line has been read, so a line cut short leaves
+// every flag on it as it was.
+template <std::size_t Count>
+bool ReadFlagNumbers(FieldReader& reader, std::array<std::int16_t, Count>& numbers) {
+    for (std::int16_t& number : numbers) {
+        if (!ReadNumber(reader, number)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Everything after the kind word, in file order, each value stored as soon as it is read.
+// Returns false at the first field that cannot be read.
+bool ReadFields(FieldReader& reader, DisplaySetting& record) {
+    if (!ReadText(reader, record.DataFile) || !ReadText(reader, record.SoundFolder)) {
+        return false;
+    }
+    std::array<std::int16_t, 7> randomLine{};
+    if (!ReadFlagNumbers(reader, randomLine)) {
+        return false;
+    }
+    for (std::size_t flag = 0; flag < record.RandomFlags.size(); ++flag) {
+        record.RandomFlags[flag] = ToBool(randomLine[flag]);
+    }
+    record.PlaySound = ToBool(randomLine[6]);
+
+    if (!ReadText(reader, record.FontName) || !ReadNumber(reader, record.FontSize)) {
+        return false;
+    }
+    std::array<std::int16_t, 2> fontFlags{};
+    if (!ReadFlagNumbers(reader, fontFlags)) {
+        return false;
+    }
+    record.FontBold = ToBool(fontFlags[0]);
+    record.FontItalic = ToBool(fontFlags[1]);
+
+    for (RGBTriple& color : record.Colors) {
+        if (!ReadColor(reader, color)) {
+            return false;
+        }
+    }
+    for (RGBTriple& color : record.NumberColors) {
+        if (!ReadColor(reader, color)) {
+            return false;
+        }
+    }
+    if (!ReadNumber(reader, record.ColorType) || !ReadNumber(reader, record.Wait) ||
+        !ReadNumber(reader, record.FadeSpeed) || !ReadNumber(reader, record.EraseInterval) ||
+        !ReadNumber(reader, record.WordLine)) {
+        return false;
+    }
+    std::array<std::int16_t, 4> eraseLine{};
+    if (!ReadFlagNumbers(reader, eraseLine)) {
+        return false;
+    }
+    record.EraseOn = ToBool(eraseLine[0]);
+    record.FadeOut = ToBool(eraseLine[1]);
+    record.SameSpeed = ToBool(eraseLine[2]);
+    record.OneByOne = ToBool(eraseLine[3]);
+    return true;
+}
+
+}  // namespace
+
+bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) {
+    const DisplaySetting& record = state.Settings.at(static_cast<std::size_t>(index));
+    const QString quotedField = FieldWithQuote(record);
+    if (!quotedField.isEmpty()) {
+        *errorMessage = WriteFailure(
+            record.FilePath,
+            QStringLiteral("%1の名前に二重引用符 (\") が含まれています。二重引用符は設定ファイルに"
+                           "保存できません。")
+                .arg(quotedField));
+        return false;
+    }
+
+    // Written beside the old file and renamed over it, so a failure leaves the old file whole.
+    QSaveFile file(record.FilePath);
+    const QByteArray bytes = EncodeSystemText(SettingsText(record));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *errorMessage = WriteFailure(
+            record.FilePath, FileProblem(record.FilePath, FileUse::Write, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages) {
+    DisplaySetting& record = state.Settings.at(static_cast<std::size_t>(index));
+    for (int earlier = 0; earlier < index; ++earlier) {
+        if (state.Settings[static_cast<std::size_t>(earlier)].FilePath == record.FilePath) {
+            messages.Show(QStringLiteral("そのファイルはすでに一覧内に存在します。"),
+                          QStringLiteral("重複"), MessageIcon::Information);
+            return false;
+        }
+    }
+
+    QFile file(record.FilePath);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
+                          .arg(QDir::toNativeSeparators(record.FilePath),
+                               FileProblem(record.FilePath, FileUse::Read, file.errorString())),
+                      QStringLiteral("エラー"), MessageIcon::Warning);
+        return false;
+    }
+    file.close();
+
+    FieldReader reader(DecodeSystemText(bytes));
+    if (reader.ReadText() != kKindWord) {
+        messages.Show(
+            QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),
+            QStringLiteral("エラー"), MessageIcon::Warning);
+        return false;
+    }
+    if (!ReadFields(reader, record)) {
+        messages.Show(
+            QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"),
+            QStringLiteral("エラー"), MessageIcon::Warning);
+    }
+    return true;
+}
+
+}  // namespace zeto
