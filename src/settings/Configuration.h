@@ -1,0 +1,34 @@
+// The configuration file beside the program: which settings files are listed, and their order.
+#pragma once
+
+#include <QString>
+
+#include "platform/MessageBoxes.h"
+#include "settings/AppState.h"
+
+namespace zeto {
+
+// The configuration file in the program's folder.
+QString ConfigurationFile(const AppState& state);
+
+// A key of an indexed list: "File 0", "File 1", … "Dis 4".
+QString IndexedKey(const QString& word, int index);
+
+// Rebuilds Settings and RandomOrder from the configuration file and the settings files it lists;
+// falls back to one default record when none of them can be used.
+void LoadConfiguration(AppState& state, MessageBoxes& messages);
+
+// Writes the list of settings files and the order option. RandomOrder in memory is left alone:
+// a changed order takes effect at the next start. Returns false when a value could not be
+// written; the other values are still written.
+bool Save(const AppState& state, bool randomOrderSelected);
+
+// Record `j` may join the list at start-up: its file exists and no earlier record names it.
+bool IsUsableEntry(const AppState& state, int j);
+
+// False for an empty path, wildcards, folders and anything that cannot be looked at.
+bool FileExists(const QString& path);
+
+QString TrimNulls(const QString& text);
+
+}  // namespace zeto

@@ -1,0 +1,273 @@
+// The configuration file: the start-up list, saving it back, and the sound map.
+#include "settings/Configuration.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "fakes/FakeMessageBoxes.h"
+#include "platform/Profile.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
+#include "settings/SoundMap.h"
+
+namespace zeto {
+namespace {
+
+using testing::FakeMessageBoxes;
+
+const FakeMessageBoxes::Shown kNotZetoMessage{
+    QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),
+    QStringLiteral("エラー"), MessageIcon::Warning};
+const FakeMessageBoxes::Shown kPartialReadMessage{
+    QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"),
+    QStringLiteral("エラー"), MessageIcon::Warning};
+
+class ConfigurationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        state_.ProgramFolder = folder_.path() + u'/';
+    }
+
+    QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
+
+    // A default settings file told apart from the others by its font size.
+    QString WriteSettings(const QString& name, std::int16_t fontSize) {
+        AppState scratch;
+        scratch.Settings.resize(1);
+        SetDefaults(scratch, 0);
+        scratch.Settings[0].FilePath = PathOf(name);
+        scratch.Settings[0].FontSize = fontSize;
+        QString error;
+        EXPECT_TRUE(WriteSettingsFile(scratch, 0, &error)) << error.toStdString();
+        return scratch.Settings[0].FilePath;
+    }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // "%1" in the text stands for the program folder.
+    void WriteConfiguration(const QString& text) const {
+        QString withFolder = text;
+        WriteFile(QStringLiteral("ZETO.ini"),
+                  withFolder.replace(QStringLiteral("%1"), folder_.path()).toUtf8());
+    }
+
+    std::vector<QString> ListedPaths() const {
+        std::vector<QString> paths;
+        for (const DisplaySetting& record : state_.Settings) {
+            paths.push_back(record.FilePath);
+        }
+        return paths;
+    }
+
+    void ExpectOneDefaultRecord() const {
+        AppState expected;
+        expected.ProgramFolder = state_.ProgramFolder;
+        expected.Settings.resize(1);
+        SetDefaults(expected, 0);
+        EXPECT_EQ(state_.Settings, expected.Settings);
+    }
+
+    QTemporaryDir folder_;
+    AppState state_;
+    FakeMessageBoxes messages_;
+};
+
+TEST_F(ConfigurationTest, KeepsTheUsableListedFilesInListOrder) {
+    struct Case {
+        const char* name;
+        const char* configuration;
+        std::vector<QString> expected;  // file names, or none for the one default record
+    };
+    const std::vector<Case> cases = {
+        {"a missing middle file is skipped",
+         "[DataFile]\nFileSuu=3\nFile 0=%1/a.dat\nFile 1=%1/gone.dat\nFile 2=%1/c.dat\n",
+         {QStringLiteral("a.dat"), QStringLiteral("c.dat")}},
+        {"the same file twice is listed once",
+         "[DataFile]\nFileSuu=2\nFile 0=%1/a.dat\nFile 1=%1/a.dat\n",
+         {QStringLiteral("a.dat")}},
+        {"a folder is skipped",
+         "[DataFile]\nFileSuu=2\nFile 0=%1/sub\nFile 1=%1/c.dat\n",
+         {QStringLiteral("c.dat")}},
+        {"keys past the count are ignored",
+         "[DataFile]\nFileSuu=1\nFile 0=%1/c.dat\nFile 1=%1/a.dat\n",
+         {QStringLiteral("c.dat")}},
+        {"names ignore case",
+         "[datafile]\nfilesuu=2\nFILE 0=%1/c.dat\nfile 1=%1/a.dat\n",
+         {QStringLiteral("c.dat"), QStringLiteral("a.dat")}},
+        {"a wildcard path is skipped", "[DataFile]\nFileSuu=1\nFile 0=%1/*.dat\n", {}},
+        {"a negative count lists nothing", "[DataFile]\nFileSuu=-4\nFile 0=%1/a.dat\n", {}},
+        {"a count beyond 16 bits reads as 0", "[DataFile]\nFileSuu=70000\nFile 0=%1/a.dat\n", {}},
+        {"an empty configuration", "", {}},
+    };
+    WriteSettings(QStringLiteral("a.dat"), 11);
+    WriteSettings(QStringLiteral("c.dat"), 33);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteConfiguration(QString::fromUtf8(c.configuration));
+        state_.Settings.clear();
+        LoadConfiguration(state_, messages_);
+        if (c.expected.empty()) {
+            ExpectOneDefaultRecord();
+            continue;
+        }
+        std::vector<QString> expectedPaths;
+        for (const QString& name : c.expected) {
+            expectedPaths.push_back(PathOf(name));
+        }
+        EXPECT_EQ(ListedPaths(), expectedPaths);
+        for (const DisplaySetting& record : state_.Settings) {
+            EXPECT_EQ(record.FontSize, record.FilePath.endsWith(QStringLiteral("a.dat")) ? 11 : 33);
+            EXPECT_FALSE(record.Modified);
+        }
+    }
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ConfigurationTest, AMissingConfigurationGivesOneDefaultRecord) {
+    state_.RandomOrder = true;
+    LoadConfiguration(state_, messages_);
+    ExpectOneDefaultRecord();
+    EXPECT_FALSE(state_.RandomOrder);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ConfigurationTest, OnlyDisRandOneMeansRandomOrder) {
+    struct Case {
+        const char* value;
+        bool random;
+    };
+    const Case cases[] = {
+        {"1", true}, {"0", false}, {"2", false}, {"-1", false}, {"65537", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        WriteConfiguration(QStringLiteral("[Random]\nDisRand=") + QString::fromLatin1(c.value));
+        LoadConfiguration(state_, messages_);
+        EXPECT_EQ(state_.RandomOrder, c.random) << c.value;
+    }
+}
+
+TEST_F(ConfigurationTest, ShowsTheSettingsFileMessagesAndKeepsAPartlyReadFile) {
+    const QString good = WriteSettings(QStringLiteral("good.dat"), 11);
+    const QString damaged = WriteSettings(QStringLiteral("damaged.dat"), 22);
+    QFile damagedFile(damaged);
+    ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = damagedFile.readAll().split('\n');
+    damagedFile.close();
+    WriteFile(QStringLiteral("damaged.dat"), lines.mid(0, 20).join('\n') + '\n');
+    WriteFile(QStringLiteral("other.dat"), "not a settings file\r\n");
+
+    WriteConfiguration(QStringLiteral(
+        "[DataFile]\nFileSuu=3\nFile 0=%1/other.dat\nFile 1=%1/damaged.dat\nFile 2=%1/good.dat\n"));
+    LoadConfiguration(state_, messages_);
+
+    EXPECT_EQ(ListedPaths(), (std::vector<QString>{damaged, good}));
+    EXPECT_EQ(state_.Settings[0].FontSize, 22) << "what was read before the damage stays";
+    EXPECT_EQ(messages_.shown,
+              (std::vector<FakeMessageBoxes::Shown>{kNotZetoMessage, kPartialReadMessage}));
+}
+
+TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
+    state_.Settings.resize(5);
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("s%1.dat").arg(i);
+        state_.Settings[static_cast<std::size_t>(i)].FilePath =
+            WriteSettings(name, static_cast<std::int16_t>(i + 1));
+    }
+    state_.Settings[3].FilePath.clear();  // never saved
+    ASSERT_TRUE(Save(state_, true));
+
+    const QString file = ConfigurationFile(state_);
+    const QString section = QStringLiteral("DataFile");
+    EXPECT_EQ(ReadProfileInt(file, section, QStringLiteral("FileSuu"), -1), 5);
+    EXPECT_EQ(ReadProfileString(file, section, QStringLiteral("File 4"), QString(), 100),
+              PathOf(QStringLiteral("s4.dat")));
+    EXPECT_EQ(
+        ReadProfileString(file, section, QStringLiteral("File 3"), QStringLiteral("none"), 100),
+        QString());
+    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 1);
+
+    state_.Settings.resize(2);
+    state_.RandomOrder = true;
+    ASSERT_TRUE(Save(state_, false));
+    EXPECT_TRUE(state_.RandomOrder) << "the order option takes effect at the next start";
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\nFilesuu=2\n"));
+    EXPECT_EQ(ReadProfileString(file, section, QStringLiteral("File 4"), QString(), 100),
+              PathOf(QStringLiteral("s4.dat")));
+    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 0);
+
+    LoadConfiguration(state_, messages_);
+    EXPECT_EQ(ListedPaths(), (std::vector<QString>{PathOf(QStringLiteral("s0.dat")),
+                                                   PathOf(QStringLiteral("s1.dat"))}));
+    EXPECT_FALSE(state_.RandomOrder);
+}
+
+TEST_F(ConfigurationTest, ReportsAConfigurationThatCannotBeWritten) {
+    state_.ProgramFolder = PathOf(QStringLiteral("missing/"));
+    state_.Settings.resize(1);
+    EXPECT_FALSE(Save(state_, false));
+    EXPECT_FALSE(QFile::exists(ConfigurationFile(state_)));
+}
+
+TEST_F(ConfigurationTest, FileExistsOnlyForPlainExistingFiles) {
+    WriteFile(QStringLiteral("plain.dat"), "x");
+    WriteFile(QStringLiteral("odd?.dat"), "x");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+    struct Case {
+        QString path;
+        bool exists;
+    };
+    const Case cases[] = {
+        {PathOf(QStringLiteral("plain.dat")), true}, {PathOf(QStringLiteral("odd?.dat")), false},
+        {PathOf(QStringLiteral("*.dat")), false},    {PathOf(QStringLiteral("sub")), false},
+        {PathOf(QStringLiteral("gone.dat")), false}, {QString(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExists(c.path), c.exists) << c.path.toStdString();
+    }
+}
+
+TEST(TrimNullsTest, RemovesOnlyTrailingNulls) {
+    const QChar nul(u'\0');
+    EXPECT_EQ(TrimNulls(QStringLiteral("a.dat") + nul + nul), QStringLiteral("a.dat"));
+    EXPECT_EQ(TrimNulls(QStringLiteral("a") + nul + QStringLiteral("b")),
+              QStringLiteral("a") + nul + QStringLiteral("b"));
+    EXPECT_EQ(TrimNulls(QString(3, nul)), QString());
+}
+
+TEST_F(ConfigurationTest, ReadsTheSoundMap) {
+    WriteConfiguration(QStringLiteral(
+        "[DataFile]\nFile 0=not a sound\n"
+        "[display]\ndis 0=12\nFile 0=Point\nDis 1=\nFile 1=Unused\nDis 2=あい\nFile 2=  a  \n"
+        "Dis 3=😀x\n"));
+    const std::array<SoundMapRow, 5> rows = ReadSoundMap(ConfigurationFile(state_));
+    const std::array<std::pair<QString, QString>, 5> expected{{
+        {QStringLiteral("1"), QStringLiteral("Point")},
+        {QString(), QStringLiteral("Unused")},
+        {QStringLiteral("あ"), QStringLiteral("a")},
+        {QStringLiteral("😀"), QString()},
+        {QString(), QString()},
+    }};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].Character, expected[r].first) << "row " << r;
+        EXPECT_EQ(rows[r].SoundName, expected[r].second) << "row " << r;
+    }
+
+    for (const SoundMapRow& row : ReadSoundMap(PathOf(QStringLiteral("none.ini")))) {
+        EXPECT_TRUE(row.Character.isEmpty() && row.SoundName.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace zeto
