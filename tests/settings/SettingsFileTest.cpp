@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 
 #include "fakes/FakeMessageBoxes.h"
 #include "settings/Defaults.h"
@@ -70,6 +71,17 @@ QByteArray DefaultFileBytes() {
     QByteArray bytes;
     for (const char* line : kDefaultLines) {
         bytes += QByteArray(line) + "\r\n";
+    }
+    return bytes;
+}
+
+// The defaults file with some lines (numbered from 1) replaced, ending after `lastLine`.
+QByteArray DefaultFileWith(const std::map<int, QByteArray>& replaced, int lastLine = 35) {
+    QByteArray bytes;
+    for (int number = 1; number <= lastLine; ++number) {
+        const auto found = replaced.find(number);
+        bytes += (found != replaced.end() ? found->second : QByteArray(kDefaultLines[number - 1])) +
+                 "\r\n";
     }
     return bytes;
 }
@@ -195,13 +207,14 @@ TEST_F(SettingsFileTest, OnlyOneReadsAsATrueFlag) {
     const struct {
         const char* number;
         bool flag;
-    } cases[] = {{"1", true}, {"0", false}, {"-1", false}, {"2", false}};
+    } cases[] = {{" 1 ", true}, {" 0 ", false}, {"-1 ", false}, {" 2 ", false}};
     for (const auto& c : cases) {
-        QByteArray bytes = DefaultFileBytes();
-        const QByteArray number = QByteArray(c.number).rightJustified(2, ' ') + ' ';
-        bytes.replace(" 1  1  1  1  1  1  1 ", number.repeated(7));
+        const QByteArray number(c.number);
+        const QByteArray column = number.leftJustified(14, ' ');
         const QString path = PathOf(u"flags.dat"_s);
-        WriteBytes(path, bytes);
+        WriteBytes(path, DefaultFileWith({{4, number.repeated(7)},
+                                          {6, " 300          " + column + number},
+                                          {35, column.repeated(3) + number}}));
 
         AppState state;
         FakeMessageBoxes messages;
@@ -211,7 +224,10 @@ TEST_F(SettingsFileTest, OnlyOneReadsAsATrueFlag) {
         for (bool flag : record.RandomFlags) {
             EXPECT_EQ(flag, c.flag) << c.number;
         }
-        EXPECT_EQ(record.PlaySound, c.flag) << c.number;
+        for (bool flag : {record.PlaySound, record.FontBold, record.FontItalic, record.EraseOn,
+                          record.FadeOut, record.SameSpeed, record.OneByOne}) {
+            EXPECT_EQ(flag, c.flag) << c.number;
+        }
         EXPECT_EQ(record.FontSize, 300) << c.number;
     }
 }
@@ -287,19 +303,6 @@ TEST_F(SettingsFileTest, AFileCutAfterLine20KeepsTheRestAsItWas) {
     EXPECT_EQ(record.FadeOut, before.FadeOut);
 }
 
-// The defaults file with line `number` (counted from 1) replaced; the file ends after it when
-// `endsThere`.
-QByteArray DefaultFileWithLine(int number, const QByteArray& line, bool endsThere) {
-    QByteArray bytes;
-    for (int index = 0; index < std::ssize(kDefaultLines); ++index) {
-        bytes += (index == number - 1 ? line : QByteArray(kDefaultLines[index])) + "\r\n";
-        if (endsThere && index == number - 1) {
-            break;
-        }
-    }
-    return bytes;
-}
-
 TEST_F(SettingsFileTest, ABadFieldKeepsEverythingFromItOn) {
     const DisplaySetting before = VariedRecord();
     const struct {
@@ -348,7 +351,7 @@ TEST_F(SettingsFileTest, ABadFieldKeepsEverythingFromItOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = PathOf(u"bad.dat"_s);
-        WriteBytes(path, DefaultFileWithLine(c.line, c.text, c.endsThere));
+        WriteBytes(path, DefaultFileWith({{c.line, c.text}}, c.endsThere ? c.line : 35));
         AppState state;
         FakeMessageBoxes messages;
         EXPECT_TRUE(Load(state, before, path, messages));
@@ -462,13 +465,10 @@ TEST_F(SettingsFileTest, ReportsFilesThatCannotBeOpened) {
 }
 
 TEST_F(SettingsFileTest, ReadsFilesFromAJapaneseWindowsSystem) {
-    QByteArray bytes = DefaultFileBytes();
     // "C:\データ\zeto.txt" and "ＭＳ Ｐゴシック" in Shift-JIS (CP932).
-    bytes.replace("/opt/ZETO/zeto.txt", "C:\\\x83\x66\x81\x5B\x83\x5E\\zeto.txt");
-    bytes.replace(
-        "\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF",
-        "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E");
-    ASSERT_FALSE(bytes.contains("\xEF\xBC\xAD")) << "the UTF-8 font name was replaced";
+    const QByteArray bytes =
+        DefaultFileWith({{2, "C:\\\x83\x66\x81\x5B\x83\x5E\\zeto.txt"},
+                         {5, "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"}});
     const QString path = PathOf(u"windows.dat"_s);
     WriteBytes(path, bytes);
 
