@@ -186,6 +186,13 @@ TEST_F(SettingsFileTest, ReadsBackWhatItWrote) {
     } cases[] = {
         {"defaults", DefaultState().Settings[0]},
         {"varied values", VariedRecord()},
+        {"line breaks in texts",
+         [] {
+             DisplaySetting record = VariedRecord();
+             record.DataFile = u"/home/two\nlines.txt"_s;
+             record.FontName = u"two\r\nlines"_s;
+             return record;
+         }()},
     };
     for (const auto& c : cases) {
         const QString path = PathOf(QString::fromUtf8(c.name) + u".dat"_s);
