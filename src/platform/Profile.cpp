@@ -261,7 +261,6 @@ bool WriteProfileString(const QString& file, const QString& section, const QStri
         ProfileLine line;
         line.text = text;
         line.ending = ending;
-        Classify(line);
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     };
 
