@@ -1,7 +1,6 @@
 // A drawing surface that draws into a QImage; lengths in twips, glyphs without anti-aliasing.
 #include "platform/qt/ImageSurface.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -46,7 +45,8 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
       foreColor_(kStartForeColor),
       font_(kStartFont),
       qtFont_(ToQFont(kStartFont, dotsPerInch)),
-      metrics_(qtFont_) {
+      metrics_(qtFont_),
+      pixelMetrics_(qtFont_) {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
@@ -70,14 +70,14 @@ void ImageSurface::SetFont(const FontSpec& font) {
     font_ = font;
     qtFont_ = ToQFont(font, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
+    pixelMetrics_ = QFontMetrics(qtFont_);
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
     if (!text.isEmpty()) {
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
-        const QFontMetrics wholeMetrics(qtFont_);
-        const QPoint baseline = pen + QPoint(0, wholeMetrics.ascent());
+        const QPoint baseline = pen + QPoint(0, pixelMetrics_.ascent());
         {
             QPainter painter(&image_);
             painter.setFont(qtFont_);
@@ -86,8 +86,9 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         }
         // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
         // the glyphs covers that, the box covers the rest.
-        const QRect box(pen, QSize(qCeil(metrics_.horizontalAdvance(text)), wholeMetrics.height()));
-        dirty_ |= (wholeMetrics.boundingRect(text).translated(baseline) | box)
+        const QRect box(pen,
+                        QSize(qCeil(metrics_.horizontalAdvance(text)), pixelMetrics_.height()));
+        dirty_ |= (pixelMetrics_.boundingRect(text).translated(baseline) | box)
                       .adjusted(-1, -1, 1, 1)
                       .intersected(image_.rect());
         x_ += TextWidth(text);

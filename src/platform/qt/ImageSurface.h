@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
@@ -55,6 +56,7 @@ private:
     FontSpec font_;
     QFont qtFont_;
     QFontMetricsF metrics_;
+    QFontMetrics pixelMetrics_;  // whole pixels, for placing and bounding glyphs
     double x_ = 0;
     double y_ = 0;
     QRect dirty_;

@@ -1,0 +1,70 @@
+// Host services of the real program: Qt event pumping, sleeping, the pointer and the random source.
+#include "platform/qt/QtHost.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/qt/SaverWindow.h"
+
+namespace zeto {
+
+QtHost::QtHost(SaverWindow& window, RandomSource::Clock clock)
+    : window_(window), random_(std::move(clock)) {}
+
+void QtHost::PumpEvents() {
+    QCoreApplication::processEvents();
+    window_.RepaintIfDue();
+}
+
+void QtHost::Sleep(int milliseconds) {
+    // A negative wait would make the deadline never expire.
+    const QDeadlineTimer deadline(std::max(milliseconds, 0), Qt::PreciseTimer);
+    for (;;) {
+        window_.RepaintIfDue();
+        qint64 wait = deadline.remainingTime();
+        if (ended_ || wait <= 0) {
+            return;
+        }
+        // Wake for the next display refresh too, so what was drawn shows while the run waits.
+        const int untilRepaint = window_.MillisecondsUntilRepaint();
+        if (untilRepaint >= 0) {
+            wait = std::min<qint64>(wait, untilRepaint);
+        }
+        QEventLoop loop;
+        QTimer::singleShot(std::max<qint64>(wait, 1), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        sleeping_ = &loop;
+        loop.exec();
+        sleeping_ = nullptr;
+    }
+}
+
+int QtHost::ShowCursor(bool show) {
+    const bool wasShown = cursorCount_ >= 0;
+    cursorCount_ += show ? 1 : -1;
+    const bool shown = cursorCount_ >= 0;
+    if (shown != wasShown) {
+        // The window covers the screen, so its cursor is the pointer the user sees.
+        if (shown) {
+            window_.unsetCursor();
+        } else {
+            window_.setCursor(Qt::BlankCursor);
+        }
+    }
+    return cursorCount_;
+}
+
+void QtHost::SetWindowPos() {
+    window_.ShowOnTop();
+}
+
+void QtHost::End() {
+    ended_ = true;
+    if (sleeping_ != nullptr) {
+        sleeping_->quit();
+    }
+}
+
+}  // namespace zeto

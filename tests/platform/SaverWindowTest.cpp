@@ -1,0 +1,109 @@
+// The screen-saver window: placement, painting the backing image, keys and pointer moves.
+#include "platform/qt/SaverWindow.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <optional>
+#include <vector>
+
+#include "QtTestApp.h"
+
+namespace zeto {
+namespace {
+
+class SaverWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::EnsureQtApp(); }
+};
+
+void Press(QWidget& widget, Qt::Key key, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseButton button) {
+    QMouseEvent event(type, position, widget.mapToGlobal(position), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(SaverWindowTest, CoversTheScreenBorderlessOnTopAndOutOfTheTaskBar) {
+    SaverWindow window;
+    window.ShowAndFocus();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window.geometry(), screen);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.DrawingSurface().Image().size(), screen.size());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(window.hasMouseTracking());
+}
+
+TEST_F(SaverWindowTest, ShowsWhatWasDrawnOnceTheRepaintIsDue) {
+    SaverWindow window;
+    window.ShowAndFocus();
+    ImageSurface& surface = window.DrawingSurface();
+    surface.SetBackColor(0x000080);
+    surface.SetForeColor(0x00FFFF);
+    surface.SetFont({QStringLiteral("ＭＳ Ｐゴシック"), 48, false, false});
+    surface.DrawText(QStringLiteral("円"), LineEnd::Continue);
+    ASSERT_GE(window.MillisecondsUntilRepaint(), 0);
+
+    while (window.MillisecondsUntilRepaint() >= 0) {
+        window.RepaintIfDue();
+    }
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, surface.Image());
+}
+
+TEST_F(SaverWindowTest, OnlyKeysThatTypeACharacterReachTheHandler) {
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, "a", true},       {Qt::Key_Return, "\r", true},   {Qt::Key_Space, " ", true},
+        {Qt::Key_Tab, "\t", true},    {Qt::Key_Escape, "\x1b", true}, {Qt::Key_Shift, "", false},
+        {Qt::Key_Control, "", false}, {Qt::Key_Left, "", false},      {Qt::Key_F1, "", false},
+    };
+    SaverWindow window;
+    window.ShowAndFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::optional<QString> typed;
+        window.SetCharacterKeyHandler([&typed](const QString& text) { typed = text; });
+        Press(window, c.key, QString::fromLatin1(c.text));
+        if (c.delivered) {
+            EXPECT_EQ(typed, QString::fromLatin1(c.text));
+        } else {
+            EXPECT_FALSE(typed.has_value());
+        }
+    }
+}
+
+TEST_F(SaverWindowTest, PointerMovesArriveInTwipsAndClicksDoNot) {
+    SaverWindow window;
+    window.ShowAndFocus();
+    std::vector<QPointF> moves;
+    window.SetPointerMoveHandler([&moves](double x, double y) { moves.emplace_back(x, y); });
+
+    SendMouse(window, QEvent::MouseButtonPress, QPointF(3, 4), Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, QPointF(3, 4), Qt::LeftButton);
+    EXPECT_TRUE(moves.empty());
+
+    SendMouse(window, QEvent::MouseMove, QPointF(10, 20), Qt::NoButton);
+    const double twips = window.DrawingSurface().TwipsPerPixel();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_DOUBLE_EQ(moves[0].x(), 10 * twips);
+    EXPECT_DOUBLE_EQ(moves[0].y(), 20 * twips);
+}
+
+}  // namespace
+}  // namespace zeto
