@@ -61,6 +61,8 @@ void SaverWindow::ShowAndFocus() {
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     showFullScreen();
     raise();
+    // Activation gives the keys to the window, with or without a window manager; no keyboard
+    // grab, which would also hold the keys of any message box shown over the window.
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
 }
