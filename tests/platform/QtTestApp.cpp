@@ -14,7 +14,9 @@ void EnsureQtApp() {
     static int argc = 1;
     static char name[] = "zeto_platform_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit Qt's own globals are gone before a static would be, and the
+    // teardown crashes.
+    new QApplication(argc, argv);
     MapJapaneseFontNames();
 }
 
