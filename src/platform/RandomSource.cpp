@@ -2,6 +2,7 @@
 #include "platform/RandomSource.h"
 
 #include <chrono>
+#include <utility>
 
 namespace zeto {
 
