@@ -1,2 +1,6 @@
 // Program entry: the screen saver and its settings editor in one program.
-int main() { return 0; }
+#include "app/Main.h"
+
+int main(int argc, char* argv[]) {
+    return zeto::Main(argc, argv);
+}

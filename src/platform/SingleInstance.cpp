@@ -16,6 +16,8 @@ SingleInstance::SingleInstance() {
     lock_->setStaleLockTime(0);
 }
 
-bool SingleInstance::Acquire() { return lock_->tryLock(0); }
+bool SingleInstance::Acquire() {
+    return lock_->tryLock(0);
+}
 
 }  // namespace zeto

@@ -3,8 +3,12 @@
 
 namespace zeto {
 
-inline int ToBit(bool value) { return value ? 1 : 0; }
+inline int ToBit(bool value) {
+    return value ? 1 : 0;
+}
 // Only 1 reads as true; 0, -1, 2 and every other number read as false.
-inline bool ToBool(int value) { return value == 1; }
+inline bool ToBool(int value) {
+    return value == 1;
+}
 
 }  // namespace zeto

@@ -11,6 +11,10 @@ struct SwitchCase {
     Mode mode;
 };
 
+void PrintTo(const SwitchCase& switchCase, std::ostream* out) {
+    *out << '"' << switchCase.arguments << '"';
+}
+
 class ModeChoiceTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(ModeChoiceTest, FirstTwoCharactersAfterLeadingSpacesDecide) {
@@ -21,7 +25,8 @@ TEST_P(ModeChoiceTest, FirstTwoCharactersAfterLeadingSpacesDecide) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, ModeChoiceTest,
     ::testing::Values(SwitchCase{"", Mode::SettingsWindow}, SwitchCase{"   ", Mode::SettingsWindow},
-                      SwitchCase{"/c", Mode::SettingsWindow}, SwitchCase{"/C", Mode::SettingsWindow},
+                      SwitchCase{"/c", Mode::SettingsWindow},
+                      SwitchCase{"/C", Mode::SettingsWindow},
                       SwitchCase{"/c:1234", Mode::SettingsWindow},
                       SwitchCase{"/s", Mode::ScreenSaver}, SwitchCase{"   /s", Mode::ScreenSaver},
                       SwitchCase{"/S 0", Mode::ScreenSaver}, SwitchCase{"/sX", Mode::ScreenSaver},

@@ -5,8 +5,7 @@
 
 namespace zeto::testing {
 
-RecordingSurface::RecordingSurface(double width, double height, double charWidth,
-                                   double lineHeight)
+RecordingSurface::RecordingSurface(double width, double height, double charWidth, double lineHeight)
     : width_(width), height_(height), charWidth_(charWidth), lineHeight_(lineHeight) {}
 
 void RecordingSurface::SetBackColor(PackedColor color) {

@@ -1,9 +1,9 @@
 // The program's folder.
 #include "platform/AppFolder.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <gtest/gtest.h>
 
 namespace zeto {
 namespace {

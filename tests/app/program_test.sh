@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Starts the real program under X: switches, the single running copy, messages at start-up.
+# Usage: program_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+set -u
+program_source=$1
+shots=$2
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A fresh program folder per case, so ZETO.ini beside the program is the case's own.
+new_folder() {
+  folder=$work/$1
+  mkdir -p "$folder"
+  cp "$program_source" "$folder/zeto"
+  program=$folder/zeto
+}
+
+# Waits up to $2 seconds for process $1 to end; true when it did.
+ended_within() {
+  local deadline=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+window_of() {
+  xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+}
+
+# Switches that open nothing end the process at once.
+new_folder switches
+for arguments in "/p 1234" "/a" "-s" "s"; do
+  # shellcheck disable=SC2086
+  "$program" $arguments &
+  pid=$!
+  ended_within $pid 10 || fail "\"$arguments\" kept running"
+done
+
+# A running copy makes every later start end at once, whatever its switch.
+"$program" /s &
+first=$!
+timeout 10 xdotool search --sync --onlyvisible --pid $first >/dev/null || fail "/s showed no window"
+for arguments in "/c" "/s" ""; do
+  # shellcheck disable=SC2086
+  "$program" $arguments &
+  pid=$!
+  ended_within $pid 5 || fail "second copy with \"$arguments\" kept running"
+done
+kill -0 $first 2>/dev/null || fail "the first copy ended"
+
+# A killed copy does not block the next start.
+kill -9 $first
+wait $first 2>/dev/null
+"$program" "   /s" &
+second=$!
+timeout 10 xdotool search --sync --onlyvisible --pid $second >/dev/null ||
+  fail "no window after the previous copy was killed"
+import -window root "$shots/screen-saver.png"
+centre=$(convert "$shots/screen-saver.png" -format '%[pixel:p{640,360}]' info:)
+case "$centre" in
+  white | "gray(255)" | "srgb(255,255,255)") ;;
+  *) fail "the window does not show the default white background: $centre" ;;
+esac
+xdotool key a
+ended_within $second 5 || fail "a key did not end the screen saver"
+
+# A damaged listed settings file is reported before the switch is looked at.
+new_folder damaged
+printf 'NOT A SETTINGS FILE\r\n' >"$folder/bad.dat"
+printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$folder/bad.dat" >"$folder/ZETO.ini"
+"$program" /p 1234 &
+pid=$!
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "エラー" | head -n 1)
+if [ -z "$box" ]; then
+  fail "no message box for the damaged settings file"
+else
+  import -window root "$shots/damaged-file-message.png"
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool key Return
+fi
+ended_within $pid 10 || fail "/p kept running after the message"
+
+echo "failures: $failures"
+[ $failures -eq 0 ]
