@@ -49,10 +49,7 @@ FontSpec Gothic(int points, bool bold = false, bool italic = false) {
     return {QStringLiteral("ＭＳ Ｐゴシック"), points, bold, italic};
 }
 
-class ImageSurfaceTest : public ::testing::Test {
-protected:
-    void SetUp() override { testing::EnsureQtApp(); }
-};
+class ImageSurfaceTest : public testing::QtTest {};
 
 TEST_F(ImageSurfaceTest, ScaleIsThePixelSizeInTwipsAtTheGivenDpi) {
     struct Case {

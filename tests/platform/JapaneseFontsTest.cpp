@@ -11,10 +11,7 @@
 namespace zeto {
 namespace {
 
-class JapaneseFontsTest : public ::testing::Test {
-protected:
-    void SetUp() override { testing::EnsureQtApp(); }
-};
+class JapaneseFontsTest : public testing::QtTest {};
 
 TEST_F(JapaneseFontsTest, WindowsNamesResolveToIpaFaces) {
     struct Case {

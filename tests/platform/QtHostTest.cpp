@@ -14,10 +14,7 @@
 namespace zeto {
 namespace {
 
-class QtHostTest : public ::testing::Test {
-protected:
-    void SetUp() override { testing::EnsureQtApp(); }
-};
+class QtHostTest : public testing::QtTest {};
 
 void PostKey(QWidget& widget, Qt::Key key, const QString& text) {
     QCoreApplication::postEvent(&widget,

@@ -1,9 +1,17 @@
 // The QApplication the platform tests share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 namespace zeto::testing {
 
 // Creates the application on first use (with the Japanese font names mapped) and keeps it.
 void EnsureQtApp();
+
+// A fixture for tests that need the application.
+class QtTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureQtApp(); }
+};
 
 }  // namespace zeto::testing

@@ -14,10 +14,7 @@
 namespace zeto {
 namespace {
 
-class SaverWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { testing::EnsureQtApp(); }
-};
+class SaverWindowTest : public testing::QtTest {};
 
 void Press(QWidget& widget, Qt::Key key, const QString& text) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
