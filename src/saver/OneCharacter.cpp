@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "saver/CharacterSound.h"
+#include "saver/DigitColor.h"
 #include "saver/RandomColor.h"
 #include "settings/PackedColors.h"
 
@@ -27,12 +28,7 @@ void Set0(SaverRun& saver) {
 }
 
 PackedColor FColor0(const SaverRun& saver, const QString& character) {
-    // Only the ASCII digits: a full-width digit is white.
-    if (character.size() == 1 && character[0] >= QLatin1Char('0') &&
-        character[0] <= QLatin1Char('9')) {
-        return saver.Run.Palette[kFirstOneByOneColor + (character[0].unicode() - u'0')];
-    }
-    return PackRGB(255, 255, 255);
+    return DigitColor(saver.Run.Palette, kFirstOneByOneColor, character);
 }
 
 long long ScreenSaver2(SaverRun& saver) {

@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "saver/DataText.h"
+#include "saver/GridText.h"
 #include "settings/AppState.h"
 #include "settings/SoundMap.h"
 
@@ -18,6 +19,15 @@ namespace zeto {
 struct RunState {
     int CurrentIndex = 0;
     DataText Text;
+    // The cycle's text by position, for the grid and its erasing.
+    GridText Grid;
+    // Grid size of a tiling cycle; screen arithmetic is wide, so large screens never overflow.
+    long long ColumnCount = 0;
+    long long RowCount = 0;
+    int CurrentType = 0;
+    // The erase pen, twips: where the next character to remove lies.
+    double EraseX = 0;
+    double EraseY = 0;
     // 0-9 grid digit colours, 10-19 one-by-one digit colours of this cycle.
     std::array<PackedColor, 20> Palette{};
     std::array<SoundMapRow, 5> SoundMap;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "saver/Cycle.h"
+#include "saver/Grid.h"
+#include "saver/GridColors.h"
 #include "saver/OneCharacter.h"
 #include "settings/Configuration.h"
 
@@ -10,8 +12,8 @@ namespace zeto {
 
 namespace {
 
-// A cycle that shows nothing (no file, an empty text) keeps its background this long, so a run
-// of such cycles does not keep the processor busy.
+// A cycle that shows nothing (no file, an empty text, a font too wide for one column) keeps its
+// background this long, so a run of such cycles does not keep the processor busy.
 constexpr int kEmptyCycleMilliseconds = 500;
 constexpr double kPointerSlack = 5;
 
@@ -33,6 +35,9 @@ void ScreenSaver(SaverRun& saver) {
         if (saver.Record().OneByOne) {
             Set0(saver);
             shown = ScreenSaver2(saver);
+        } else {
+            Setting1(saver);
+            shown = ScreenSaver1(saver);
         }
         if (shown == 0) {
             host.Sleep(kEmptyCycleMilliseconds);

@@ -1,0 +1,18 @@
+// Erasing behind the grid display: by rows lagging behind it, or by fading.
+#pragma once
+
+#include "saver/RunState.h"
+
+namespace zeto {
+
+// The erase step after the character at text position `index` (from 1) has been shown.
+void Off(SaverRun& saver, long long index);
+
+// Removes the character at `index` at the erase pen by drawing it in the background colour.
+void OFF0(SaverRun& saver, long long index);
+
+// One fade step after position `index` was shown: the character 3 × FadeSpeed back vanishes,
+// some of the ones after it are repainted fainter.
+void OFF1(SaverRun& saver, long long index);
+
+}  // namespace zeto
