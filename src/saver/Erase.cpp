@@ -68,6 +68,10 @@ void OFF1(SaverRun& saver, long long index) {
     // vanishing point, the fainter.
     const double skipScale = std::sqrt(static_cast<double>(speed));
     for (long long k = 1; k <= speed; ++k) {
+        // The display rounded its pen after every character; so does the trail, or fractional
+        // glyph widths would put it off the shown glyphs and leave traces behind.
+        screen.SetCurrentX(std::nearbyint(screen.CurrentX()));
+        screen.SetCurrentY(std::nearbyint(screen.CurrentY()));
         const long long position = vanishing + k;
         const QString character = CharacterAt(saver, position);
         if (static_cast<long long>(skipScale * saver.Services.Random()) != 0) {

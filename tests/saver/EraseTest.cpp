@@ -216,6 +216,15 @@ TEST_F(FadeTest, SkippedAndRepaintedCharactersKeepTheirPlaces) {
     ExpectErasingOnTheDisplayedPlaces();
 }
 
+TEST_F(FadeTest, FractionalGlyphWidthsDoNotPutTheTrailOffTheShownGlyphs) {
+    surface = RecordingSurface(137.5 * 9, 306.5625 * 10, 137.5, 306.5625);
+    host.randomValues = {0.1, 0.9, 0.2};
+    Run(91);
+    ASSERT_EQ(saver.Run.ColumnCount, 7);
+    EXPECT_FALSE(RepaintedAfter(40).empty());
+    ExpectErasingOnTheDisplayedPlaces();
+}
+
 TEST_F(FadeTest, ASpeedOfZeroRemovesEachCharacterRightAfterIt) {
     Record(0).FadeSpeed = 0;
     UseGrid(3, 2);
