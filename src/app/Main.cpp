@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/ModeChoice.h"
+#include "app/ProgramIcon.h"
 #include "app/ScreenSaverStart.h"
 #include "app/SettingsWindowStart.h"
 #include "platform/AppFolder.h"
@@ -39,6 +40,8 @@ int Main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     MapJapaneseFontNames();
+    // Every window takes it, the about box shows it.
+    QApplication::setWindowIcon(ProgramIcon());
 
     AppState state;
     state.ProgramFolder = AppFolder();

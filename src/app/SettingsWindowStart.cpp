@@ -7,6 +7,7 @@
 #include "editor/Form2.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtShell.h"
 #include "settings/AppState.h"
 
 namespace zeto {
@@ -14,9 +15,10 @@ namespace zeto {
 int RunSettingsWindow(AppState& state) {
     QtDialogs dialogs;
     QtMessageBoxes messages;
+    QtShell shell;
     bool screenSaverRequested = false;
     {
-        Form2 window(state, dialogs, messages);
+        Form2 window(state, dialogs, messages, shell);
         dialogs.SetOwner(&window);
         QEventLoop loop;
         QObject::connect(&window, &Form2::Closed, &loop, &QEventLoop::quit);

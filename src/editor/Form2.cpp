@@ -2,6 +2,7 @@
 #include "editor/Form2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,8 +15,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/AboutBox.h"
+#include "editor/EditCommands.h"
 #include "editor/ListItemText.h"
 #include "editor/SettingControls.h"
+#include "editor/SoundMapDialog.h"
 
 namespace zeto {
 
@@ -38,8 +42,9 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
 
 }  // namespace
 
-Form2::Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs), messages_(messages) {
+Form2::Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
+             QWidget* parent)
+    : QMainWindow(parent), state_(state), dialogs_(dialogs), messages_(messages), shell_(shell) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("設定"));
     // No minimise or maximise box.
@@ -144,6 +149,15 @@ void Form2::BuildMenus() {
     connect(AddAction(file, QStringLiteral("ZETOの終了(&X)"), "mnuExit"), &QAction::triggered, this,
             &QWidget::close);
 
+    BuildEditMenu();
+    QAction* soundMap = menuBar()->addAction(QStringLiteral("その他の設定(&S)"));
+    soundMap->setObjectName(QStringLiteral("mnuSetting"));
+    connect(soundMap, &QAction::triggered, this, [this] {
+        frmSetting dialog(state_, messages_, this);
+        dialog.exec();
+    });
+    BuildHelpMenu();
+
     // The list's pop-up menu; it never shows in the menu bar.
     mnuListBox_ = new QMenu(QStringLiteral("リストボックス(&L)"), this);
     mnuListBox_->setObjectName(QStringLiteral("mnuListBox"));
@@ -153,6 +167,39 @@ void Form2::BuildMenus() {
             &QAction::triggered, this, &Form2::SaveSelected);
     connect(AddAction(mnuListBox_, QStringLiteral("ファイルを削除(&D)"), "mnuListDelete"),
             &QAction::triggered, this, &Form2::DeleteSelected);
+}
+
+// Acts on whichever control has the focus when the command runs.
+void Form2::BuildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* cut = AddAction(edit, QStringLiteral("切り取り(&T)"), "mnuCut",
+                             QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* copy = AddAction(edit, QStringLiteral("コピー(&C)"), "mnuCopy",
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* paste = AddAction(edit, QStringLiteral("貼り付け(&P)"), "mnuPaste",
+                               QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(cut, &QAction::triggered, this, [] { CutText(QApplication::focusWidget()); });
+    connect(copy, &QAction::triggered, this, [] { CopyText(QApplication::focusWidget()); });
+    connect(paste, &QAction::triggered, this, [] { PasteText(QApplication::focusWidget()); });
+    new ShortcutsBeforeTextBoxes(this, {cut, copy, paste});
+}
+
+// The shell's answer is not looked at: a missing document or viewer is the desktop's to report.
+void Form2::BuildHelpMenu() {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(AddAction(help, QStringLiteral("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered,
+            this,
+            [this] { shell_.OpenDocument(state_.ProgramFolder + QStringLiteral("readme.txt")); });
+    connect(AddAction(help, QStringLiteral("help.htm(&H)..."), "mnuHelpDocument"),
+            &QAction::triggered, this,
+            [this] { shell_.OpenDocument(state_.ProgramFolder + QStringLiteral("help.htm")); });
+    connect(AddAction(help, QStringLiteral("バージョン情報(&V)..."), "mnuAbout"),
+            &QAction::triggered, this, [this] {
+                frmAbout about(this);
+                about.exec();
+            });
 }
 
 // Fills the list from Settings, sets the order options from RandomOrder and shows the first record.

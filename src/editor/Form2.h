@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
 #include "settings/AppState.h"
 
 class QListWidget;
@@ -21,7 +22,8 @@ class Form2 : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, QWidget* parent = nullptr);
+    Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
+          QWidget* parent = nullptr);
 
     // The window closed through "スクリーンセーバーの表示": the screen saver should start.
     bool ScreenSaverRequested() const { return screenSaverRequested_; }
@@ -37,6 +39,8 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildEditMenu();
+    void BuildHelpMenu();
     QWidget* BuildListArea();
     void LoadList();
     void SelectListItem(int row);
@@ -58,6 +62,7 @@ private:
     AppState& state_;
     Dialogs& dialogs_;
     MessageBoxes& messages_;
+    Shell& shell_;
     QListWidget* lstFile_ = nullptr;
     QPushButton* cmdAddFile_ = nullptr;
     std::array<QRadioButton*, 2> optRandom_{};

@@ -1,10 +1,10 @@
 // The settings window's file commands: reset, add, delete and save records, save the list.
-#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "editor/ConfigurationNotSaved.h"
 #include "editor/Form2.h"
 #include "editor/ListItemText.h"
 #include "editor/SettingControls.h"
@@ -119,9 +119,7 @@ void Form2::SaveFile(int i) {
 
 void Form2::SaveConfiguration() {
     if (!Save(state_, optRandom_[1]->isChecked())) {
-        messages_.Show(QStringLiteral("設定ファイルの一覧を保存できませんでした。\n%1")
-                           .arg(QDir::toNativeSeparators(ConfigurationFile(state_))),
-                       QStringLiteral("エラー"), MessageIcon::Warning);
+        ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_);
     }
 }
 

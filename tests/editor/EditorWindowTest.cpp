@@ -1,12 +1,16 @@
-// A settings window on its own program folder, with scripted dialogs and recorded messages.
+// A settings window on its own program folder, with scripted dialogs and recorded messages and
+// documents.
 #include "EditorWindowTest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
@@ -75,7 +79,7 @@ void EditorWindowTest::LoadRecords(const QStringList& paths) {
 }
 
 Form2& EditorWindowTest::Open() {
-    window = std::make_unique<Form2>(state, dialogs, messages);
+    window = std::make_unique<Form2>(state, dialogs, messages, shell);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -86,6 +90,30 @@ void EditorWindowTest::Trigger(const QString& action) {
     QAction* found = window->findChild<QAction*>(action);
     ASSERT_NE(found, nullptr) << action.toStdString();
     found->trigger();
+}
+
+void EditorWindowTest::WhileOpenFromMenu(const QString& action,
+                                         const std::function<void(QDialog&)>& work) {
+    bool opened = false;
+    // A local timer: when nothing opens, it cannot fire in a later test.
+    QTimer driver;
+    driver.setSingleShot(true);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        opened = true;
+        EXPECT_EQ(dialog->parentWidget(), window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        work(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    driver.start(0);
+    Trigger(action);
+    EXPECT_TRUE(opened) << action.toStdString() << " opened no modal dialog";
 }
 
 QStringList EditorWindowTest::ListTexts() {

@@ -1,4 +1,5 @@
-// A settings window on its own program folder, with scripted dialogs and recorded messages.
+// A settings window on its own program folder, with scripted dialogs and recorded messages and
+// documents.
 #pragma once
 
 #include <QStringList>
@@ -9,9 +10,11 @@
 #include "QtTestApp.h"
 #include "editor/Form2.h"
 #include "fakes/FakeMessageBoxes.h"
+#include "fakes/FakeShell.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/AppState.h"
 
+class QDialog;
 class QLineEdit;
 
 namespace zeto::testing {
@@ -40,6 +43,9 @@ protected:
         return widget;
     }
     void Trigger(const QString& action);
+    // Triggers `action`, checks that it opened a modal dialog owned by the window, runs `work` on
+    // it while it shows and closes it if `work` left it open.
+    void WhileOpenFromMenu(const QString& action, const std::function<void(QDialog&)>& work);
     QStringList ListTexts();
     int SelectedRow();
     // Clicks list item `row` as the user would.
@@ -52,6 +58,7 @@ protected:
     AppState state;
     ScriptedDialogs dialogs;
     FakeMessageBoxes messages;
+    FakeShell shell;
     std::unique_ptr<Form2> window;
 };
 

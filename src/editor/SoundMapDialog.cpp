@@ -1,0 +1,103 @@
+// frmSetting: the dialog that maps up to five displayed characters to sound names.
+#include "editor/SoundMapDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "editor/ConfigurationNotSaved.h"
+#include "editor/FirstCharacter.h"
+#include "editor/TextBox.h"
+#include "platform/Profile.h"
+#include "settings/Configuration.h"
+#include "settings/SoundMap.h"
+
+namespace zeto {
+
+namespace {
+
+const QString kSection = QStringLiteral("Display");
+// Pixels: a box for one character, and one for a sound name.
+constexpr int kCharacterBoxWidth = 40;
+constexpr int kNameBoxWidth = 120;
+
+}  // namespace
+
+frmSetting::frmSetting(const AppState& state, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), state_(state), messages_(messages) {
+    setObjectName(QStringLiteral("frmSetting"));
+    setWindowTitle(QStringLiteral("サウンドファイルの設定"));
+    setModal(true);
+
+    auto* explanation = new QLabel(QStringLiteral(
+        "表示する文字と同じ名前のサウンドファイルが、選んだフォルダから鳴らされます。\n"
+        "ただし「.」はファイル名にできないので「point.wav」が鳴ります。\n"
+        "ここでは、表示する文字とサウンドファイルの名前が違う場合を設定します。"));
+
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(6);
+    const std::array<SoundMapRow, kRows> map = ReadSoundMap(ConfigurationFile(state_));
+    for (int r = 0; r < kRows; ++r) {
+        txtDis_[r] = new TextBox(map[r].Character);
+        txtDis_[r]->setObjectName(QStringLiteral("txtDis%1").arg(r));
+        txtDis_[r]->setFixedWidth(kCharacterBoxWidth);
+        txtFile_[r] = new TextBox(map[r].SoundName);
+        txtFile_[r]->setObjectName(QStringLiteral("txtFile%1").arg(r));
+        txtFile_[r]->setFixedWidth(kNameBoxWidth);
+        rows->addWidget(txtDis_[r], r, 0);
+        rows->addWidget(new QLabel(QStringLiteral("の場合")), r, 1);
+        rows->addWidget(txtFile_[r], r, 2);
+        rows->addWidget(new QLabel(QStringLiteral(".wav")), r, 3);
+        connect(txtDis_[r], &TextBox::FocusLeft, this, [this, r] { KeepFirstCharacterOf(r); });
+    }
+    rows->setColumnStretch(4, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmSetting::OnOk);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addSpacing(6);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmSetting::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void frmSetting::KeepFirstCharacterOf(int r) {
+    txtDis_[r]->setText(KeepFirstCharacter(txtDis_[r]->text()));
+}
+
+// Every row is written, empty ones too. When the file cannot be written the dialog stays open,
+// so nothing typed is lost.
+void frmSetting::OnOk() {
+    const QString file = ConfigurationFile(state_);
+    bool written = true;
+    for (int r = 0; r < kRows; ++r) {
+        KeepFirstCharacterOf(r);
+        written &= WriteProfileString(file, kSection, IndexedKey(QStringLiteral("Dis"), r),
+                                      txtDis_[r]->text());
+        written &= WriteProfileString(file, kSection, IndexedKey(QStringLiteral("File"), r),
+                                      txtFile_[r]->text());
+    }
+    if (!written) {
+        ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_);
+        return;
+    }
+    accept();
+}
+
+}  // namespace zeto

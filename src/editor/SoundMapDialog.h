@@ -1,0 +1,38 @@
+// frmSetting: the dialog that maps up to five displayed characters to sound names.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "platform/MessageBoxes.h"
+#include "settings/AppState.h"
+
+namespace zeto {
+
+class TextBox;
+
+// Edits the "Display" section of the configuration file; the screen saver reads it when it
+// starts.
+class frmSetting : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 5;
+
+    frmSetting(const AppState& state, MessageBoxes& messages, QWidget* parent = nullptr);
+
+protected:
+    // Centred on the screen, not on the window that opens it.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void KeepFirstCharacterOf(int r);
+    void OnOk();
+
+    const AppState& state_;
+    MessageBoxes& messages_;
+    std::array<TextBox*, kRows> txtDis_{};
+    std::array<TextBox*, kRows> txtFile_{};
+};
+
+}  // namespace zeto
