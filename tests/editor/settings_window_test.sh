@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the real settings window under X, saves the default record with Ctrl+S through the real
-# save dialog, checks the file byte for byte, closes the window and reads the configuration.
+# save dialog, checks the file byte for byte, sets a sound-file row and opens the about box
+# through the menus, closes the window and reads the configuration.
 # Usage: settings_window_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -78,6 +79,48 @@ else
     fi
   fi
 
+  # その他の設定(&S) opens the sound-file dialog with the first character box focused: "ab" is cut
+  # to "a" on leaving it, the name goes in beside it, Return is OK.
+  focus "$window"
+  xdotool key alt+s
+  sound_map=$(timeout 10 xdotool search --sync --onlyvisible --name '^サウンドファイルの設定$' | head -n 1)
+  if [ -z "$sound_map" ]; then
+    fail "その他の設定 showed no sound-file dialog"
+  else
+    focus "$sound_map"
+    xdotool type --delay 20 ab
+    xdotool key Tab
+    xdotool type --delay 20 sharp
+    sleep 0.3
+    import -window root "$shots/settings-sound-map.png"
+    xdotool key Return
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^サウンドファイルの設定$' >/dev/null 2>&1 || break
+      sleep 0.1
+    done
+  fi
+
+  # ヘルプ(&H), then バージョン情報(&V); Escape closes the about box.
+  focus "$window"
+  xdotool key alt+h
+  sleep 0.3
+  xdotool key v
+  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' | head -n 1)
+  if [ -z "$about" ]; then
+    fail "バージョン情報 showed no about box"
+  else
+    sleep 0.3
+    import -window root "$shots/settings-about.png"
+    focus "$about"
+    xdotool key Escape
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null 2>&1 || break
+      sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null 2>&1 &&
+      fail "Escape did not close the about box"
+  fi
+
   # The file menu by its access keys: ファイル(&F), then ZETOの終了(&X).
   focus "$window"
   xdotool key alt+f
@@ -91,6 +134,9 @@ else
     grep -qx 'Filesuu=1' "$ini" || fail "ZETO.ini does not count one file"
     grep -qxF "File 0=$folder/mine.dat" "$ini" || fail "ZETO.ini does not list mine.dat"
     grep -qx 'DisRand=0' "$ini" || fail "ZETO.ini does not hold list order"
+    grep -qx 'Dis 0=a' "$ini" || fail "ZETO.ini does not map the character a"
+    grep -qx 'File 0=sharp' "$ini" || fail "ZETO.ini does not name the sound sharp"
+    grep -qx 'Dis 4=' "$ini" || fail "ZETO.ini lacks the empty row 4"
   fi
 fi
 
