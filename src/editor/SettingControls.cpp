@@ -17,6 +17,8 @@
 
 #include "editor/BoxNumber.h"
 #include "editor/ColorButton.h"
+#include "editor/DigitColorsDialog.h"
+#include "editor/EraseDialog.h"
 #include "editor/SoundFolderCheck.h"
 #include "editor/TextBox.h"
 #include "settings/Configuration.h"
@@ -99,6 +101,11 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
             }
         });
     }
+    connect(cmdNumber_[0], &QPushButton::clicked, this,
+            [this] { OpenDigitColors(DigitColorsDialog::kGridDigits); });
+    connect(cmdNumber_[1], &QPushButton::clicked, this,
+            [this] { OpenDigitColors(DigitColorsDialog::kOneByOneDigits); });
+    connect(cmdOff_, &QPushButton::clicked, this, &SettingControls::OpenErase);
 }
 
 DisplaySetting& SettingControls::Edited() {
@@ -335,6 +342,17 @@ void SettingControls::OnFoldaClicked() {
     if (!folder.isEmpty()) {
         txtFolda_->setText(folder);
     }
+}
+
+// Both dialogs are modal and owned by the settings window.
+void SettingControls::OpenDigitColors(int first) {
+    DigitColorsDialog dialog(state_, dialogs_, markModified_, first, window());
+    dialog.exec();
+}
+
+void SettingControls::OpenErase() {
+    EraseDialog dialog(state_, messages_, markModified_, window());
+    dialog.exec();
 }
 
 void SettingControls::CheckDataFile() {

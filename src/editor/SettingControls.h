@@ -48,6 +48,8 @@ private:
     void OnFontClicked();
     void OnDataFileClicked();
     void OnFoldaClicked();
+    void OpenDigitColors(int first);
+    void OpenErase();
 
     void CheckDataFile();
     void CheckWait();

@@ -167,15 +167,6 @@ TEST_F(SettingControlsTest, OptionsAndCheckBoxesGoStraightIntoTheRecord) {
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("plain.dat(更新)")}) << "one mark only";
 }
 
-TEST_F(SettingControlsTest, TheDigitColourAndEraseButtonsDoNothingYet) {
-    OpenPlainRecord();
-    for (const char* name : {"cmdNumber0", "cmdNumber1", "cmdOff"}) {
-        Find<QPushButton>(QString::fromLatin1(name))->click();
-    }
-    EXPECT_FALSE(Record(0).Modified);
-    EXPECT_TRUE(dialogs.colorsAsked.empty());
-}
-
 TEST_F(SettingControlsTest, AColourButtonPicksFromItsFaceAndACancelStillMarks) {
     OpenPlainRecord();
     const RGBTriple background = Record(0).Colors[0];

@@ -1,0 +1,77 @@
+// The digit-colour dialog: the ten colours of the digits "0" to "9" of one display.
+#include "editor/DigitColorsDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "editor/DigitColorButton.h"
+#include "settings/PackedColors.h"
+
+namespace zeto {
+
+namespace {
+
+// Pixels; square buttons.
+constexpr int kButtonSide = 36;
+constexpr int kButtonsPerRow = 5;
+
+}  // namespace
+
+DigitColorsDialog::DigitColorsDialog(AppState& state, Dialogs& dialogs,
+                                     std::function<void()> markModified, int first, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      dialogs_(dialogs),
+      markModified_(std::move(markModified)),
+      first_(first) {
+    setObjectName(first == kGridDigits ? QStringLiteral("Form3") : QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("数字の色の設定"));
+    // The settings window's Japanese font.
+    setAttribute(Qt::WA_WindowPropagation);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(6);
+    for (int k = 0; k < static_cast<int>(cmdColorN_.size()); ++k) {
+        cmdColorN_[k] = new DigitColorButton(QString::number(k));
+        cmdColorN_[k]->setObjectName(QStringLiteral("cmdColorN%1").arg(k));
+        cmdColorN_[k]->setFixedSize(kButtonSide, kButtonSide);
+        cmdColorN_[k]->setAutoDefault(false);
+        cmdColorN_[k]->SetFace(PackRGB(Entry(k)));
+        buttons->addWidget(cmdColorN_[k], k / kButtonsPerRow, k % kButtonsPerRow);
+        connect(cmdColorN_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new QLabel(QStringLiteral("各数字の色を設定してください。")));
+    layout->addLayout(buttons);
+    layout->addLayout(okRow);
+}
+
+RGBTriple& DigitColorsDialog::Entry(int k) {
+    return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex))
+        .NumberColors.at(static_cast<std::size_t>(first_ + k));
+}
+
+// A cancelled colour dialog gives back the face it was given, so the entry keeps its colour.
+void DigitColorsDialog::OnColorClicked(int k) {
+    const PackedColor color =
+        dialogs_.ShowColor(kColorStartFromGiven | kColorFullDialog, cmdColorN_[k]->Face());
+    cmdColorN_[k]->SetFace(color);
+    Entry(k) = UnpackRGB(color);
+    markModified_();
+}
+
+}  // namespace zeto

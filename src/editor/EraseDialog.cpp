@@ -1,0 +1,184 @@
+// The erase dialog: how the grid display erases its characters again.
+#include "editor/EraseDialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "editor/BoxNumber.h"
+#include "editor/TextBox.h"
+
+namespace zeto {
+
+namespace {
+
+// Pixels: room for five digits.
+constexpr int kBoxWidth = 50;
+
+TextBox* NumberBoxNamed(const char* name) {
+    auto* box = new TextBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(kBoxWidth);
+    return box;
+}
+
+QRadioButton* Option(int index, const QString& caption) {
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(QStringLiteral("optOff%1").arg(index));
+    return option;
+}
+
+}  // namespace
+
+EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
+                         std::function<void()> markModified, QWidget* parent)
+    : QDialog(parent), state_(state), messages_(messages), markModified_(std::move(markModified)) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("文字の消去設定"));
+    // The settings window's Japanese font.
+    setAttribute(Qt::WA_WindowPropagation);
+    BuildControls();
+
+    boxes_ = {
+        NumberBox{txtWait2_, &DisplaySetting::FadeSpeed,
+                  QStringLiteral("スピードの値が不適切です。")},
+        NumberBox{txtWordLine_, &DisplaySetting::WordLine, QStringLiteral("列の値が不適切です。")},
+        NumberBox{txtWait3_, &DisplaySetting::EraseInterval,
+                  QStringLiteral("消去間隔の値が不適切です。")}};
+    for (const NumberBox& box : boxes_) {
+        connect(box.box, &QLineEdit::textChanged, this, [this] { markModified_(); });
+        connect(box.box, &TextBox::FocusLeft, this, [this, box] { CheckNumberBox(box); });
+    }
+    for (QRadioButton* option : optOff_) {
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected) {
+                OnOptionSelected();
+            }
+        });
+    }
+    Load();
+}
+
+DisplaySetting& EraseDialog::Edited() {
+    return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
+}
+
+void EraseDialog::BuildControls() {
+    optOff_[0] = Option(0, QStringLiteral("フェードアウト"));
+    optOff_[1] = Option(1, QStringLiteral("列で設定する"));
+    optOff_[2] = Option(2, QStringLiteral("表示と同じ速度で消す"));
+    optOff_[3] = Option(3, QStringLiteral("1列を表示と関係なしに消す"));
+    txtWait2_ = NumberBoxNamed("txtWait2");
+    txtWordLine_ = NumberBoxNamed("txtWordLine");
+    txtWait3_ = NumberBoxNamed("txtWait3");
+
+    auto* frame = new QGroupBox(QStringLiteral("列の設定"));
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* howGroup = new QButtonGroup(this);
+    howGroup->addButton(optOff_[0]);
+    howGroup->addButton(optOff_[1]);
+    auto* paceGroup = new QButtonGroup(frame);
+    paceGroup->addButton(optOff_[2]);
+    paceGroup->addButton(optOff_[3]);
+    // The initial layout, before the record is loaded.
+    optOff_[1]->setChecked(true);
+    optOff_[3]->setChecked(true);
+
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(txtWordLine_);
+    rows->addWidget(new QLabel(QStringLiteral("列後")));
+    rows->addStretch();
+    // The erase interval is stored but no display uses it, so it never shows.
+    auto* interval = new QHBoxLayout;
+    const std::array<QWidget*, 3> intervalRow{new QLabel(QStringLiteral("消去間隔")), txtWait3_,
+                                              new QLabel(QStringLiteral("ミリ秒"))};
+    for (QWidget* widget : intervalRow) {
+        interval->addWidget(widget);
+        widget->hide();
+    }
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addLayout(rows);
+    frameLayout->addWidget(optOff_[2]);
+    frameLayout->addWidget(optOff_[3]);
+    frameLayout->addLayout(interval);
+
+    auto* speed = new QHBoxLayout;
+    speed->addWidget(optOff_[0]);
+    speed->addStretch();
+    speed->addWidget(new QLabel(QStringLiteral("スピード")));
+    speed->addWidget(txtWait2_);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    okRow->addWidget(cmdOK);
+
+    // The row settings stand under their option, indented.
+    auto* framed = new QHBoxLayout;
+    framed->addSpacing(20);
+    framed->addWidget(frame);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(speed);
+    layout->addWidget(optOff_[1]);
+    layout->addLayout(framed);
+    layout->addLayout(okRow);
+}
+
+// Setting an option runs its handler, which stores both choices as the options then show them;
+// reading both from the record first keeps either from changing on the way.
+void EraseDialog::Load() {
+    const DisplaySetting& record = Edited();
+    const bool fadeOut = record.FadeOut;
+    const bool sameSpeed = record.SameSpeed;
+    if (fadeOut) {
+        optOff_[0]->setChecked(true);
+    }
+    if (sameSpeed) {
+        optOff_[2]->setChecked(true);
+    }
+    txtWait2_->setText(QString::number(record.FadeSpeed));
+    txtWait3_->setText(QString::number(record.EraseInterval));
+    txtWordLine_->setText(QString::number(record.WordLine));
+}
+
+void EraseDialog::OnOptionSelected() {
+    DisplaySetting& record = Edited();
+    record.FadeOut = optOff_[0]->isChecked();
+    record.SameSpeed = optOff_[2]->isChecked();
+    markModified_();
+}
+
+void EraseDialog::CheckNumberBox(const NumberBox& box) {
+    const std::optional<std::int16_t> value = BoxNumber(box.box->text());
+    if (!value || *value <= 0) {
+        messages_.Show(box.message, QStringLiteral("エラー"), MessageIcon::Warning);
+        return;
+    }
+    box.box->setText(QString::number(*value));
+    Edited().*box.field = *value;
+}
+
+// Enter, Escape and the close box end the dialog with the focus still in a box, and its check
+// runs only when the focus moves within the window: without this, a typed value would be dropped
+// silently.
+void EraseDialog::done(int result) {
+    for (const NumberBox& box : boxes_) {
+        if (focusWidget() == box.box) {
+            CheckNumberBox(box);
+        }
+    }
+    QDialog::done(result);
+}
+
+}  // namespace zeto

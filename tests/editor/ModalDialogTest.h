@@ -1,0 +1,26 @@
+// A settings window whose buttons open modal dialogs, driven while the dialog's own loop runs.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "EditorWindowTest.h"
+
+namespace zeto::testing {
+
+class ModalDialogTest : public EditorWindowTest {
+protected:
+    // Clicks the window's button `button`, checks that it opened a modal dialog owned by the
+    // window, runs `work` on it and closes it if `work` left it open.
+    void WhileOpen(const QString& button, const std::function<void(QDialog&)>& work);
+
+    template <typename Widget>
+    static Widget* Child(QDialog& dialog, const QString& name) {
+        Widget* widget = dialog.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+};
+
+}  // namespace zeto::testing
