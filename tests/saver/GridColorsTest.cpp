@@ -40,6 +40,21 @@ TEST(StepChannelTest, IsRoundedDownFromAnExactProductAndAFloatingDivision) {
 
 class GridColorsTest : public GridTest {
 protected:
+    // Prepares a cycle whose random draws give the channels `first`, `first` + 1, …; returns
+    // how often the grid's preparation reseeded.
+    int PrepareWithChannels(int first, int count) {
+        WriteData(0, "1");
+        setting(saver);
+        host.randomValues.clear();
+        for (int k = 0; k < count; ++k) {
+            host.randomValues.push_back((first + k) / 255.0);
+        }
+        host.randomDraws = 0;
+        const int reseedsBefore = host.reseeds;
+        Setting1(saver);
+        return host.reseeds - reseedsBefore;
+    }
+
     // The colour the grid shows at column x, row y for `character`.
     PackedColor At(long long x, long long y, const QString& character = QStringLiteral("5")) {
         return Fcolor(saver, x, y, character);
@@ -112,29 +127,13 @@ TEST_F(GridColorsTest, ATypeNoDialogOffersDrawsBlackAndDrawsNoRandomColours) {
     }
 }
 
-// Draws the channels k / 255 for k = first, first + 1, … in order.
-std::vector<double> Channels(int first, int count) {
-    std::vector<double> values;
-    for (int k = 0; k < count; ++k) {
-        values.push_back((first + k) / 255.0);
-    }
-    return values;
-}
-
 TEST_F(GridColorsTest, ARandomGradientPairIsDrawnStartThenEndAndKeptInTheRecord) {
     for (const int type : {1, 2, 3}) {
         SCOPED_TRACE(type);
         Record(0).ColorType = static_cast<std::int16_t>(type);
         Record(0).RandomFlags = {};
         Record(0).RandomFlags[static_cast<std::size_t>(type)] = true;
-        WriteData(0, "1");
-        setting(saver);
-        host.randomValues = Channels(10, 6);
-        host.randomDraws = 0;
-        const int reseedsBefore = host.reseeds;
-        Setting1(saver);
-
-        EXPECT_EQ(host.reseeds - reseedsBefore, 1);
+        EXPECT_EQ(PrepareWithChannels(10, 6), 1);
         EXPECT_EQ(Record(0).Colors[2 * type - 1], (RGBTriple{10, 11, 12}));
         EXPECT_EQ(Record(0).Colors[2 * type], (RGBTriple{13, 14, 15}));
     }
@@ -143,14 +142,7 @@ TEST_F(GridColorsTest, ARandomGradientPairIsDrawnStartThenEndAndKeptInTheRecord)
 TEST_F(GridColorsTest, RandomDigitColoursAreNewEachCycleWithAReseedPerDigit) {
     Record(0).ColorType = 4;
     Record(0).RandomFlags[4] = true;
-    WriteData(0, "1");
-    setting(saver);
-    host.randomValues = Channels(100, 30);
-    host.randomDraws = 0;
-    const int reseedsBefore = host.reseeds;
-    Setting1(saver);
-
-    EXPECT_EQ(host.reseeds - reseedsBefore, 10);
+    EXPECT_EQ(PrepareWithChannels(100, 30), 10);
     for (int i = 0; i < 10; ++i) {
         const auto first = static_cast<std::int16_t>(100 + 3 * i);
         const RGBTriple expected{first, static_cast<std::int16_t>(first + 1),
