@@ -3,14 +3,13 @@
 // bare rate, because repaints are limited to one per display refresh.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchState.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
 #include "saver/OneCharacter.h"
-#include "settings/Defaults.h"
 #include "settings/PackedColors.h"
 
 namespace zeto {
@@ -18,34 +17,9 @@ namespace {
 
 constexpr int kCharacters = 2000;
 
-class NoSound : public Sound {
-public:
-    bool PlaySync(const QString&) override { return true; }
-};
-
-// The default look, silent and without pause, over a text of digits.
-AppState DigitsState(const QTemporaryDir& folder) {
-    AppState state;
-    state.ProgramFolder = folder.path() + QLatin1Char('/');
-    state.Settings.resize(1);
-    SetDefaults(state, 0);
-    DisplaySetting& record = state.Settings[0];
-    record.PlaySound = false;
-    record.Wait = 0;
-    record.DataFile = folder.filePath(QStringLiteral("digits.txt"));
-    QFile file(record.DataFile);
-    file.open(QIODevice::WriteOnly);
-    QByteArray digits;
-    for (int i = 0; i < kCharacters; ++i) {
-        digits.append(static_cast<char>('0' + i % 10));
-    }
-    file.write(digits);
-    return state;
-}
-
 void BM_DisplayLoopWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
-    AppState state = DigitsState(folder);
+    AppState state = DigitsState(folder, kCharacters);
     SaverWindow window;
     QtHost host(window);
     NoSound sound;
@@ -64,7 +38,7 @@ BENCHMARK(BM_DisplayLoopWithEvents)->Unit(benchmark::kMillisecond);
 // The same surface operations per character, and nothing else.
 void BM_BareDrawing(benchmark::State& bench) {
     QTemporaryDir folder;
-    AppState state = DigitsState(folder);
+    AppState state = DigitsState(folder, kCharacters);
     const DisplaySetting& record = state.Settings[0];
     SaverWindow window;
     Surface& screen = window.DrawingSurface();

@@ -1,0 +1,29 @@
+// A surface that passes every operation on to another and keeps the text it drew, so the same
+// drawing can be repeated on its own.
+#include "DrawingRecorder.h"
+
+#include <algorithm>
+
+namespace zeto {
+
+void DrawingRecorder::DrawText(const QString& text, LineEnd end) {
+    drawn_.push_back(
+        Drawing{text, end, target_.CurrentX(), target_.CurrentY(), target_.ForeColor()});
+    target_.DrawText(text, end);
+}
+
+long long DrawingRecorder::GlyphCount() const {
+    return std::count_if(drawn_.begin(), drawn_.end(),
+                         [](const Drawing& drawing) { return !drawing.text.isEmpty(); });
+}
+
+void DrawingRecorder::Replay(Surface& screen) const {
+    for (const Drawing& drawing : drawn_) {
+        screen.SetCurrentX(drawing.x);
+        screen.SetCurrentY(drawing.y);
+        screen.SetForeColor(drawing.color);
+        screen.DrawText(drawing.text, drawing.end);
+    }
+}
+
+}  // namespace zeto

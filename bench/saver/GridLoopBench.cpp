@@ -1,0 +1,132 @@
+// The grid display at Wait 0 without sound on a 1920 × 1080 window surface, with each way of
+// erasing, against the same drawing on the surface alone: handling input after every character
+// must keep at least half the bare rate.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include "BenchState.h"
+#include "DrawingRecorder.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/SaverWindow.h"
+#include "saver/Cycle.h"
+#include "saver/Grid.h"
+#include "saver/GridColors.h"
+
+namespace zeto {
+namespace {
+
+// Far more than a grid of 24-point characters holds on this screen.
+constexpr int kCharacters = 20000;
+constexpr QSize kScreenPixels(1920, 1080);
+
+// The benchmark argument.
+enum class Erasing { None, RowLag, Fade };
+
+Erasing ErasingOf(const benchmark::State& bench) {
+    return static_cast<Erasing>(bench.range(0));
+}
+
+// The 1920 × 1080 screen, or the primary one when there is none.
+QScreen* GridScreen() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().size() == kScreenPixels) {
+            return screen;
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+bool SurfaceIsFullSize(benchmark::State& bench, const SaverWindow& window) {
+    if (window.DrawingSurface().Image().size() != kScreenPixels) {
+        bench.SkipWithError("needs a 1920 x 1080 screen");
+        return false;
+    }
+    return true;
+}
+
+// A horizontal gradient in 24 points over a text longer than the grid.
+AppState GridState(const QTemporaryDir& folder, Erasing erasing) {
+    AppState state = DigitsState(folder, kCharacters);
+    DisplaySetting& record = state.Settings[0];
+    record.FontSize = 24;
+    record.ColorType = 1;
+    record.EraseOn = erasing != Erasing::None;
+    record.FadeOut = erasing == Erasing::Fade;
+    record.SameSpeed = true;
+    record.WordLine = 2;
+    record.FadeSpeed = 10;
+    return state;
+}
+
+void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
+    if (shown != run.ColumnCount * run.RowCount * bench.iterations()) {
+        bench.SkipWithError("the data text is shorter than the grid");
+    }
+    bench.SetItemsProcessed(shown);
+    bench.counters["columns"] = static_cast<double>(run.ColumnCount);
+    bench.counters["rows"] = static_cast<double>(run.RowCount);
+}
+
+void BM_GridLoopWithEvents(benchmark::State& bench) {
+    QTemporaryDir folder;
+    AppState state = GridState(folder, ErasingOf(bench));
+    SaverWindow window(GridScreen());
+    if (!SurfaceIsFullSize(bench, window)) {
+        return;
+    }
+    QtHost host(window);
+    NoSound sound;
+    SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
+    window.ShowAndFocus();
+    long long shown = 0;
+    for (auto _ : bench) {
+        // Reading the text, measuring the grid and clearing the screen belong to the cycle.
+        bench.PauseTiming();
+        setting(saver);
+        Setting1(saver);
+        bench.ResumeTiming();
+        shown += ScreenSaver1(saver);
+    }
+    ReportGrid(bench, saver.Run, shown);
+}
+BENCHMARK(BM_GridLoopWithEvents)->DenseRange(0, 2)->ArgName("erase")->Unit(benchmark::kMillisecond);
+
+// What one grid drew, erasing included, drawn again with no event handling: for the fade that is
+// as many glyphs as that grid's trail repainted.
+void BM_GridBareDrawing(benchmark::State& bench) {
+    QTemporaryDir folder;
+    AppState state = GridState(folder, ErasingOf(bench));
+    SaverWindow window(GridScreen());
+    if (!SurfaceIsFullSize(bench, window)) {
+        return;
+    }
+    QtHost host(window);
+    NoSound sound;
+    Surface& screen = window.DrawingSurface();
+    DrawingRecorder recorder(screen);
+    SaverRun saver{state, recorder, host, sound, {}};
+    window.ShowAndFocus();
+    setting(saver);
+    Setting1(saver);
+    recorder.Forget();
+    const long long perGrid = ScreenSaver1(saver);
+    long long shown = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        screen.Cls();
+        bench.ResumeTiming();
+        recorder.Replay(screen);
+        shown += perGrid;
+    }
+    ReportGrid(bench, saver.Run, shown);
+    bench.counters["glyphs_per_character"] =
+        static_cast<double>(recorder.GlyphCount()) / static_cast<double>(perGrid);
+}
+BENCHMARK(BM_GridBareDrawing)->DenseRange(0, 2)->ArgName("erase")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeto
