@@ -2,13 +2,13 @@
 #include "editor/DigitColorsDialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "editor/DigitColorButton.h"
+#include "editor/OkButtonRow.h"
 #include "settings/PackedColors.h"
 
 namespace zeto {
@@ -45,19 +45,11 @@ DigitColorsDialog::DigitColorsDialog(AppState& state, Dialogs& dialogs,
         connect(cmdColorN_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(ok);
-
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new QLabel(QStringLiteral("各数字の色を設定してください。")));
     layout->addLayout(buttons);
-    layout->addLayout(okRow);
+    layout->addLayout(OkButtonRow(*this));
 }
 
 RGBTriple& DigitColorsDialog::Entry(int k) {

@@ -6,12 +6,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "editor/BoxNumber.h"
+#include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
 
 namespace zeto {
@@ -114,14 +114,6 @@ void EraseDialog::BuildControls() {
     speed->addWidget(new QLabel(QStringLiteral("スピード")));
     speed->addWidget(txtWait2_);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    okRow->addWidget(cmdOK);
-
     // The row settings stand under their option, indented.
     auto* framed = new QHBoxLayout;
     framed->addSpacing(20);
@@ -132,7 +124,7 @@ void EraseDialog::BuildControls() {
     layout->addLayout(speed);
     layout->addWidget(optOff_[1]);
     layout->addLayout(framed);
-    layout->addLayout(okRow);
+    layout->addLayout(OkButtonRow(*this));
 }
 
 // Setting an option runs its handler, which stores both choices as the options then show them;

@@ -197,31 +197,39 @@ TEST_F(EraseDialogTest, OkStoresNothingThatNoCheckStored) {
 // Enter and Escape close the dialog with the focus still in the box; the typed value is not
 // dropped silently.
 TEST_F(EraseDialogTest, ClosingWithTheFocusInABoxRunsItsCheck) {
+    struct Closing {
+        const char* box;
+        const char* typed;
+        Qt::Key key;
+        std::int16_t DisplaySetting::*field;
+        std::int16_t stored;
+        std::vector<FakeMessageBoxes::Shown> shown;
+    };
+    const Closing closings[] = {
+        {"txtWordLine", "4", Qt::Key_Return, &DisplaySetting::WordLine, 4, {}},
+        {"txtWait2",
+         "0",
+         Qt::Key_Escape,
+         &DisplaySetting::FadeSpeed,
+         7,
+         {{QStringLiteral("スピードの値が不適切です。"), QStringLiteral("エラー"),
+           MessageIcon::Warning}}},
+    };
     OpenRecord(true, true);
-    WhileOpen(kEraseButton, [&](QDialog& dialog) {
-        auto* rows = Child<QLineEdit>(dialog, QStringLiteral("txtWordLine"));
-        rows->setFocus(Qt::MouseFocusReason);
-        rows->selectAll();
-        QTest::keyClicks(rows, QStringLiteral("4"));
-        QTest::keyClick(rows, Qt::Key_Return);
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    EXPECT_EQ(Record(0).WordLine, 4);
-    EXPECT_TRUE(messages.shown.empty());
-
-    WhileOpen(kEraseButton, [&](QDialog& dialog) {
-        auto* speed = Child<QLineEdit>(dialog, QStringLiteral("txtWait2"));
-        speed->setFocus(Qt::MouseFocusReason);
-        speed->selectAll();
-        QTest::keyClicks(speed, QStringLiteral("0"));
-        QTest::keyClick(speed, Qt::Key_Escape);
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    EXPECT_EQ(Record(0).FadeSpeed, 7);
-    EXPECT_EQ(
-        messages.shown,
-        (std::vector<FakeMessageBoxes::Shown>{{QStringLiteral("スピードの値が不適切です。"),
-                                               QStringLiteral("エラー"), MessageIcon::Warning}}));
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.box);
+        messages.shown.clear();
+        WhileOpen(kEraseButton, [&](QDialog& dialog) {
+            auto* box = Child<QLineEdit>(dialog, QString::fromLatin1(closing.box));
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(closing.typed));
+            QTest::keyClick(box, closing.key);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(Record(0).*closing.field, closing.stored);
+        EXPECT_EQ(messages.shown, closing.shown);
+    }
 }
 
 }  // namespace
