@@ -92,8 +92,8 @@ void EditorWindowTest::Trigger(const QString& action) {
     found->trigger();
 }
 
-void EditorWindowTest::WhileOpenFromMenu(const QString& action,
-                                         const std::function<void(QDialog&)>& work) {
+void EditorWindowTest::WhileModal(const std::function<void()>& open,
+                                  const std::function<void(QDialog&)>& work) {
     bool opened = false;
     // A local timer: when nothing opens, it cannot fire in a later test.
     QTimer driver;
@@ -112,8 +112,13 @@ void EditorWindowTest::WhileOpenFromMenu(const QString& action,
         }
     });
     driver.start(0);
-    Trigger(action);
-    EXPECT_TRUE(opened) << action.toStdString() << " opened no modal dialog";
+    open();
+    EXPECT_TRUE(opened) << "no modal dialog opened";
+}
+
+void EditorWindowTest::WhileOpenFromMenu(const QString& action,
+                                         const std::function<void(QDialog&)>& work) {
+    WhileModal([&] { Trigger(action); }, work);
 }
 
 QStringList EditorWindowTest::ListTexts() {

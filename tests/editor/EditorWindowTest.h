@@ -43,8 +43,10 @@ protected:
         return widget;
     }
     void Trigger(const QString& action);
-    // Triggers `action`, checks that it opened a modal dialog owned by the window, runs `work` on
-    // it while it shows and closes it if `work` left it open.
+    // Runs `open` (a click or a menu command), checks that it opened a modal dialog owned by the
+    // window, runs `work` on it while it shows and closes it if `work` left it open.
+    void WhileModal(const std::function<void()>& open, const std::function<void(QDialog&)>& work);
+    // The same for the dialog the menu command `action` opens.
     void WhileOpenFromMenu(const QString& action, const std::function<void(QDialog&)>& work);
     QStringList ListTexts();
     int SelectedRow();

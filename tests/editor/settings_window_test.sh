@@ -10,6 +10,20 @@ focus() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
+# Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
+shown() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits up to 5 seconds for the window titled exactly $1 to go; true when it did.
+gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # A settings-file line of numbers in 14-character columns; the last number ends the line.
 column_line() {
   local count=$#
@@ -59,7 +73,7 @@ else
 
   focus "$window"
   xdotool key ctrl+s
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^保存$' | head -n 1)
+  dialog=$(shown 保存)
   if [ -z "$dialog" ]; then
     fail "Ctrl+S showed no save dialog"
   else
@@ -83,7 +97,7 @@ else
   # to "a" on leaving it, the name goes in beside it, Return is OK.
   focus "$window"
   xdotool key alt+s
-  sound_map=$(timeout 10 xdotool search --sync --onlyvisible --name '^サウンドファイルの設定$' | head -n 1)
+  sound_map=$(shown サウンドファイルの設定)
   if [ -z "$sound_map" ]; then
     fail "その他の設定 showed no sound-file dialog"
   else
@@ -94,10 +108,7 @@ else
     sleep 0.3
     import -window root "$shots/settings-sound-map.png"
     xdotool key Return
-    for _ in $(seq 50); do
-      xdotool search --onlyvisible --name '^サウンドファイルの設定$' >/dev/null 2>&1 || break
-      sleep 0.1
-    done
+    gone サウンドファイルの設定 || fail "OK did not close the sound-file dialog"
   fi
 
   # ヘルプ(&H), then バージョン情報(&V); Escape closes the about box.
@@ -105,7 +116,7 @@ else
   xdotool key alt+h
   sleep 0.3
   xdotool key v
-  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' | head -n 1)
+  about=$(shown ﾊﾞｰｼﾞｮﾝ情報)
   if [ -z "$about" ]; then
     fail "バージョン情報 showed no about box"
   else
@@ -113,12 +124,7 @@ else
     import -window root "$shots/settings-about.png"
     focus "$about"
     xdotool key Escape
-    for _ in $(seq 50); do
-      xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null 2>&1 || break
-      sleep 0.1
-    done
-    xdotool search --onlyvisible --name '^ﾊﾞｰｼﾞｮﾝ情報$' >/dev/null 2>&1 &&
-      fail "Escape did not close the about box"
+    gone ﾊﾞｰｼﾞｮﾝ情報 || fail "Escape did not close the about box"
   fi
 
   # The file menu by its access keys: ファイル(&F), then ZETOの終了(&X).
