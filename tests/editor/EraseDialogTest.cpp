@@ -181,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EraseBoxCheckTest,
                                            BoxCase{"txtWordLine", "32768", std::nullopt, kRows},
                                            BoxCase{"txtWordLine", "32767", 32767, nullptr},
                                            BoxCase{"txtWait3", "0", std::nullopt, kInterval},
-                                           BoxCase{"txtWait3", "40", 40, nullptr}));
+                                           BoxCase{"txtWait3", "40", 40, nullptr}),
+                         [](const auto& info) {
+                             return std::string(info.param.box) + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(EraseDialogTest, OkStoresNothingThatNoCheckStored) {
     OpenRecord(true, true);
