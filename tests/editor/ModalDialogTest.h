@@ -11,8 +11,8 @@ namespace zeto::testing {
 
 class ModalDialogTest : public EditorWindowTest {
 protected:
-    // Clicks the window's button `button`, checks that it opened a modal dialog owned by the
-    // window, runs `work` on it and closes it if `work` left it open.
+    // Clicks the window's button `button`; the modal dialog it opens gets the keyboard and `work`
+    // runs on it (see WhileModal).
     void WhileOpen(const QString& button, const std::function<void(QDialog&)>& work);
 
     template <typename Widget>
