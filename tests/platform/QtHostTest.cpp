@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "QtTestApp.h"
@@ -67,6 +69,19 @@ TEST_F(QtHostTest, HandlersEndTheRunAtTheNextPumpOnlyForCharacterKeys) {
         host.PumpEvents();
         EXPECT_EQ(host.Ended(), c.ends);
     }
+}
+
+// The window system is asked at most once a millisecond, yet a later pump still asks it.
+TEST_F(QtHostTest, APumpAMillisecondAfterAnotherRunsHandlers) {
+    SaverWindow window;
+    QtHost host(window);
+    window.SetCharacterKeyHandler([&host](const QString&) { host.End(); });
+    window.ShowAndFocus();
+    host.PumpEvents();
+    PostKey(window, Qt::Key_A, QStringLiteral("a"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    host.PumpEvents();
+    EXPECT_TRUE(host.Ended());
 }
 
 TEST_F(QtHostTest, SleepRunsHandlersAndReturnsOnceTheRunEnds) {

@@ -81,14 +81,15 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             painter.setPen(ToQColor(foreColor_));
             painter.drawText(baseline, text);
         }
+        // Measured once: every measurement shapes the text anew.
+        const qreal advance = metrics_.horizontalAdvance(text);
         // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
         // the glyphs covers that, the box covers the rest.
-        const QRect box(pen,
-                        QSize(qCeil(metrics_.horizontalAdvance(text)), pixelMetrics_.height()));
+        const QRect box(pen, QSize(qCeil(advance), pixelMetrics_.height()));
         dirty_ |= (pixelMetrics_.boundingRect(text).translated(baseline) | box)
                       .adjusted(-1, -1, 1, 1)
                       .intersected(image_.rect());
-        x_ += TextWidth(text);
+        x_ += advance * twipsPerPixel_;
     }
     if (end == LineEnd::EndLine) {
         x_ = 0;

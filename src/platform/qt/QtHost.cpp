@@ -12,11 +12,22 @@
 
 namespace zeto {
 
+namespace {
+
+// Asking the window system for input is a system call that costs about as much as drawing a
+// small glyph, and the grid asks after every glyph; a person cannot tell a millisecond.
+constexpr qint64 kEventMilliseconds = 1;
+
+}  // namespace
+
 QtHost::QtHost(SaverWindow& window, RandomSource::Clock clock)
     : window_(window), random_(std::move(clock)) {}
 
 void QtHost::PumpEvents() {
-    QCoreApplication::processEvents();
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= kEventMilliseconds) {
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+    }
     window_.RepaintIfDue();
 }
 

@@ -1,6 +1,8 @@
 // Host services of the real program: Qt event pumping, sleeping, the pointer and the random source.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "platform/Host.h"
 #include "platform/RandomSource.h"
 
@@ -14,6 +16,8 @@ class QtHost : public Host {
 public:
     explicit QtHost(SaverWindow& window, RandomSource::Clock clock = RandomSource::SystemClock);
 
+    // Runs the handlers of what the window system has sent, asking it at most once a millisecond,
+    // and repaints what was drawn at most once per display refresh.
     void PumpEvents() override;
     // Keeps the window painted and its handlers running while it waits.
     void Sleep(int milliseconds) override;
@@ -31,6 +35,7 @@ private:
     int cursorCount_ = 0;
     bool ended_ = false;
     QEventLoop* sleeping_ = nullptr;
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace zeto
