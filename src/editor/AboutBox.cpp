@@ -2,9 +2,10 @@
 #include "editor/AboutBox.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/OkButtonRow.h"
 
 namespace zeto {
 
@@ -45,12 +46,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         "ご意見・不具合の報告は、ZETO プロジェクトの課題 (issue) としてお寄せください。"));
     contact->setObjectName(QStringLiteral("lblContact"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    // Escape rejects the dialog, which closes it as OK does.
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
     auto* texts = new QVBoxLayout;
     texts->addWidget(title);
     texts->addSpacing(8);
@@ -58,15 +53,12 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     texts->addSpacing(8);
     texts->addWidget(contact);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(16);
     layout->addWidget(icon, 0, 0);
     layout->addLayout(texts, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    // OK is the default button; Escape rejects the box, which closes it as OK does.
+    layout->addLayout(OkButtonRow(*this), 1, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

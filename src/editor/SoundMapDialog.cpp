@@ -3,12 +3,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "editor/ConfigurationNotSaved.h"
 #include "editor/FirstCharacter.h"
+#include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
 #include "platform/Profile.h"
 #include "settings/Configuration.h"
@@ -54,19 +54,11 @@ frmSetting::frmSetting(const AppState& state, MessageBoxes& messages, QWidget* p
     }
     rows->setColumnStretch(4, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmSetting::OnOk);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addSpacing(6);
     layout->addLayout(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(OkButtonRow(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -83,7 +75,7 @@ void frmSetting::KeepFirstCharacterOf(int r) {
 
 // Every row is written, empty ones too. When the file cannot be written the dialog stays open,
 // so nothing typed is lost.
-void frmSetting::OnOk() {
+void frmSetting::accept() {
     const QString file = ConfigurationFile(state_);
     bool written = true;
     for (int r = 0; r < kRows; ++r) {
@@ -97,7 +89,7 @@ void frmSetting::OnOk() {
         ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_);
         return;
     }
-    accept();
+    QDialog::accept();
 }
 
 }  // namespace zeto

@@ -21,13 +21,15 @@ public:
 
     frmSetting(const AppState& state, MessageBoxes& messages, QWidget* parent = nullptr);
 
+    // "OK": keeps the first character of every row and writes all five rows.
+    void accept() override;
+
 protected:
     // Centred on the screen, not on the window that opens it.
     void showEvent(QShowEvent* event) override;
 
 private:
     void KeepFirstCharacterOf(int r);
-    void OnOk();
 
     const AppState& state_;
     MessageBoxes& messages_;
