@@ -1,4 +1,5 @@
-// What the screen-saver benchmarks share: a silent speaker and the default record over digits.
+// What the screen-saver benchmarks share: a silent speaker, the default record over digits, and a
+// run on the real window.
 #include "BenchState.h"
 
 #include <QByteArray>
@@ -25,6 +26,13 @@ AppState DigitsState(const QTemporaryDir& folder, int characters) {
     }
     file.write(digits);
     return state;
+}
+
+WindowRun::WindowRun(AppState& state, QScreen* screen)
+    : Window(screen),
+      Services(Window),
+      Saver{state, Window.DrawingSurface(), Services, Speaker, {}} {
+    Window.ShowAndFocus();
 }
 
 }  // namespace zeto

@@ -1,10 +1,16 @@
-// What the screen-saver benchmarks share: a silent speaker and the default record over digits.
+// What the screen-saver benchmarks share: a silent speaker, the default record over digits, and a
+// run on the real window.
 #pragma once
 
 #include <QTemporaryDir>
 
 #include "platform/Sound.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/SaverWindow.h"
+#include "saver/RunState.h"
 #include "settings/AppState.h"
+
+class QScreen;
 
 namespace zeto {
 
@@ -16,5 +22,15 @@ public:
 // The default look, silent and without pause, over a data text of `characters` digits written
 // into `folder`.
 AppState DigitsState(const QTemporaryDir& folder, int characters);
+
+// A silent run of `state` on a shown saver window covering `screen`, the primary one when null.
+struct WindowRun {
+    explicit WindowRun(AppState& state, QScreen* screen = nullptr);
+
+    SaverWindow Window;
+    QtHost Services;
+    NoSound Speaker;
+    SaverRun Saver;
+};
 
 }  // namespace zeto

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "BenchState.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
 #include "saver/OneCharacter.h"
@@ -20,16 +19,12 @@ constexpr int kCharacters = 2000;
 void BM_DisplayLoopWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = DigitsState(folder, kCharacters);
-    SaverWindow window;
-    QtHost host(window);
-    NoSound sound;
-    SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
-    window.ShowAndFocus();
+    WindowRun run(state);
     long long shown = 0;
     for (auto _ : bench) {
-        setting(saver);
-        Set0(saver);
-        shown += ScreenSaver2(saver);
+        setting(run.Saver);
+        Set0(run.Saver);
+        shown += ScreenSaver2(run.Saver);
     }
     bench.SetItemsProcessed(shown);
 }

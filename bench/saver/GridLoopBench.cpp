@@ -1,6 +1,6 @@
 // The grid display at Wait 0 without sound on a 1920 × 1080 window surface, with each way of
-// erasing, against the same drawing on the surface alone: handling input after every character
-// must keep at least half the bare rate.
+// erasing, against the same drawing on the surface alone: the events and the erase steps between
+// the glyphs must keep at least half the bare rate.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,7 +10,6 @@
 
 #include "BenchState.h"
 #include "DrawingRecorder.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
 #include "saver/Grid.h"
@@ -74,24 +73,20 @@ void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
 void BM_GridLoopWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = GridState(folder, ErasingOf(bench));
-    SaverWindow window(GridScreen());
-    if (!SurfaceIsFullSize(bench, window)) {
+    WindowRun run(state, GridScreen());
+    if (!SurfaceIsFullSize(bench, run.Window)) {
         return;
     }
-    QtHost host(window);
-    NoSound sound;
-    SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
-    window.ShowAndFocus();
     long long shown = 0;
     for (auto _ : bench) {
         // Reading the text, measuring the grid and clearing the screen belong to the cycle.
         bench.PauseTiming();
-        setting(saver);
-        Setting1(saver);
+        setting(run.Saver);
+        Setting1(run.Saver);
         bench.ResumeTiming();
-        shown += ScreenSaver1(saver);
+        shown += ScreenSaver1(run.Saver);
     }
-    ReportGrid(bench, saver.Run, shown);
+    ReportGrid(bench, run.Saver.Run, shown);
 }
 BENCHMARK(BM_GridLoopWithEvents)->DenseRange(0, 2)->ArgName("erase")->Unit(benchmark::kMillisecond);
 
@@ -100,20 +95,17 @@ BENCHMARK(BM_GridLoopWithEvents)->DenseRange(0, 2)->ArgName("erase")->Unit(bench
 void BM_GridBareDrawing(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = GridState(folder, ErasingOf(bench));
-    SaverWindow window(GridScreen());
-    if (!SurfaceIsFullSize(bench, window)) {
+    WindowRun run(state, GridScreen());
+    if (!SurfaceIsFullSize(bench, run.Window)) {
         return;
     }
-    QtHost host(window);
-    NoSound sound;
-    Surface& screen = window.DrawingSurface();
+    Surface& screen = run.Window.DrawingSurface();
     DrawingRecorder recorder(screen);
-    SaverRun saver{state, recorder, host, sound, {}};
-    window.ShowAndFocus();
-    setting(saver);
-    Setting1(saver);
+    SaverRun recording{state, recorder, run.Services, run.Speaker, {}};
+    setting(recording);
+    Setting1(recording);
     recorder.Forget();
-    const long long perGrid = ScreenSaver1(saver);
+    const long long perGrid = ScreenSaver1(recording);
     long long shown = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -122,7 +114,7 @@ void BM_GridBareDrawing(benchmark::State& bench) {
         recorder.Replay(screen);
         shown += perGrid;
     }
-    ReportGrid(bench, saver.Run, shown);
+    ReportGrid(bench, recording.Run, shown);
     bench.counters["glyphs_per_character"] =
         static_cast<double>(recorder.GlyphCount()) / static_cast<double>(perGrid);
 }
