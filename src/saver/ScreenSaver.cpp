@@ -35,7 +35,8 @@ void ScreenSaver(SaverRun& saver) {
         if (saver.Record().OneByOne) {
             Set0(saver);
             shown = ScreenSaver2(saver);
-        } else {
+        } else if (!saver.Run.Text.AtEnd()) {
+            // A grid of nothing would only wait and try the empty sound at every place.
             Setting1(saver);
             shown = ScreenSaver1(saver);
         }

@@ -52,12 +52,20 @@ TEST_F(ScreenSaverTest, CyclesRepeatTheTextUntilInputEndsThem) {
 }
 
 TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
-    Record(0).DataFile = folder.filePath(QStringLiteral("missing.txt"));
-    Record(0).Wait = 0;
-    EndAtPump(3);
-    ScreenSaver(saver);
-    EXPECT_TRUE(surface.Drawn().empty());
-    EXPECT_EQ(host.sleeps, (std::vector<int>{500, 500, 500}));
+    for (const bool oneByOne : {true, false}) {
+        SCOPED_TRACE(oneByOne ? "one by one" : "grid");
+        host = FakeHost();
+        sound.played.clear();
+        Record(0).DataFile = folder.filePath(QStringLiteral("missing.txt"));
+        Record(0).Wait = 0;
+        Record(0).OneByOne = oneByOne;
+        Record(0).PlaySound = true;
+        EndAtPump(3);
+        ScreenSaver(saver);
+        EXPECT_TRUE(surface.Drawn().empty());
+        EXPECT_TRUE(sound.played.isEmpty());
+        EXPECT_EQ(host.sleeps, (std::vector<int>{500, 500, 500}));
+    }
 }
 
 TEST_F(ScreenSaverTest, AKeyShowsThePointerAndEndsTheRun) {
