@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "editor/ConfigurationNotSaved.h"
-#include "editor/FirstCharacter.h"
 #include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
 #include "platform/Profile.h"
@@ -70,7 +69,7 @@ void frmSetting::showEvent(QShowEvent* event) {
 }
 
 void frmSetting::KeepFirstCharacterOf(int r) {
-    txtDis_[r]->setText(KeepFirstCharacter(txtDis_[r]->text()));
+    txtDis_[r]->setText(FirstCharacter(txtDis_[r]->text()));
 }
 
 // Every row is written, empty ones too. When the file cannot be written the dialog stays open,

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kValueBufferSize = 100;
 
+}  // namespace
+
 QString FirstCharacter(const QString& text) {
     if (text.isEmpty()) {
         return QString();
@@ -17,8 +19,6 @@ QString FirstCharacter(const QString& text) {
     const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
     return text.left(pair ? 2 : 1);
 }
-
-}  // namespace
 
 std::array<SoundMapRow, 5> ReadSoundMap(const QString& configurationFile) {
     const QString section = QStringLiteral("Display");

@@ -11,6 +11,10 @@ struct SoundMapRow {
     QString SoundName;  // without folder and without ".wav"
 };
 
+// The first character of `text` as the screen saver counts characters: one code point, so a
+// combining mark is a character of its own; empty for an empty text.
+QString FirstCharacter(const QString& text);
+
 // Rows 0 to 4 of the "Display" section of the configuration file.
 std::array<SoundMapRow, 5> ReadSoundMap(const QString& configurationFile);
 

@@ -1,7 +1,8 @@
-// The first character as the user sees it: never half of a pair or a mark without its base.
-#include "editor/FirstCharacter.h"
-
+// The first character of a sound-map row, counted as the screen saver counts the characters it
+// shows: a code point, never half of a surrogate pair.
 #include <gtest/gtest.h>
+
+#include "settings/SoundMap.h"
 
 namespace zeto {
 namespace {
@@ -13,8 +14,8 @@ struct FirstCase {
 
 class FirstCharacterTest : public ::testing::TestWithParam<FirstCase> {};
 
-TEST_P(FirstCharacterTest, KeepsTheWholeFirstCharacter) {
-    EXPECT_EQ(KeepFirstCharacter(QString::fromUtf16(GetParam().text)),
+TEST_P(FirstCharacterTest, KeepsOneWholeCodePoint) {
+    EXPECT_EQ(FirstCharacter(QString::fromUtf16(GetParam().text)),
               QString::fromUtf16(GetParam().first));
 }
 
@@ -23,9 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, FirstCharacterTest,
                                            FirstCase{u"円周", u"円"},
                                            // U+1D70B, a surrogate pair.
                                            FirstCase{u"\U0001D70Bx", u"\U0001D70B"},
-                                           // か with a combining voiced mark.
-                                           FirstCase{u"\u304B\u3099x", u"\u304B\u3099"},
-                                           FirstCase{u"\r\nx", u"\r\n"}));
+                                           // か with a combining voiced mark: the screen saver
+                                           // shows them as two characters.
+                                           FirstCase{u"\u304B\u3099x", u"\u304B"},
+                                           FirstCase{u"\r\nx", u"\r"}));
 
 }  // namespace
 }  // namespace zeto
