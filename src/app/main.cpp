@@ -1,6 +1,6 @@
 // Program entry: the screen saver and its settings editor in one program.
-#include "app/Main.h"
+#include "app/Program.h"
 
 int main(int argc, char* argv[]) {
-    return zeto::Main(argc, argv);
+    return zeto::RunProgram(argc, argv);
 }

@@ -1,5 +1,5 @@
 // The program's entry: one running copy, the start-up list, then the window the switch asks for.
-#include "app/Main.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -31,7 +31,7 @@ QString ArgumentsText(int argc, char* argv[]) {
 
 }  // namespace
 
-int Main(int argc, char* argv[]) {
+int RunProgram(int argc, char* argv[]) {
     SingleInstance instance;
     if (!instance.Acquire()) {
         return 0;

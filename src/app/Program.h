@@ -3,6 +3,6 @@
 
 namespace zeto {
 
-int Main(int argc, char* argv[]);
+int RunProgram(int argc, char* argv[]);
 
 }  // namespace zeto
