@@ -22,9 +22,9 @@ void BM_DisplayLoopWithEvents(benchmark::State& bench) {
     WindowRun run(state);
     long long shown = 0;
     for (auto _ : bench) {
-        setting(run.Saver);
-        Set0(run.Saver);
-        shown += ScreenSaver2(run.Saver);
+        StartCycle(run.Saver);
+        PrepareOneByOne(run.Saver);
+        shown += ShowOneByOne(run.Saver);
     }
     bench.SetItemsProcessed(shown);
 }
@@ -46,9 +46,10 @@ void BM_BareDrawing(benchmark::State& bench) {
         for (int i = 0; i < kCharacters; ++i) {
             screen.SetCurrentX(x0);
             screen.SetCurrentY(y0);
-            screen.SetForeColor(PackRGB(record.NumberColors[10 + i % 10]));
+            screen.SetForeColor(
+                PackRGB(record.NumberColors[kOneByOneDigitColors + i % kDigitCount]));
             screen.DrawText(QString(QChar(u'0' + i % 10)), LineEnd::EndLine);
-            screen.Cls();
+            screen.Clear();
         }
         shown += kCharacters;
     }

@@ -27,7 +27,7 @@ public:
     void SetCurrentY(double y) override { target_.SetCurrentY(y); }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
-    void Cls() override { target_.Cls(); }
+    void Clear() override { target_.Clear(); }
 
     void Forget() { drawn_.clear(); }
     // Glyphs drawn since the last Forget; line ends alone do not count.

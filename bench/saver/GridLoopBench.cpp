@@ -52,7 +52,7 @@ AppState GridState(const QTemporaryDir& folder, Erasing erasing) {
     AppState state = DigitsState(folder, kCharacters);
     DisplaySetting& record = state.Settings[0];
     record.FontSize = 24;
-    record.ColorType = 1;
+    record.ColorType = ColorRule::HorizontalGradient;
     record.EraseOn = erasing != Erasing::None;
     record.FadeOut = erasing == Erasing::Fade;
     record.SameSpeed = true;
@@ -81,10 +81,10 @@ void BM_GridLoopWithEvents(benchmark::State& bench) {
     for (auto _ : bench) {
         // Reading the text, measuring the grid and clearing the screen belong to the cycle.
         bench.PauseTiming();
-        setting(run.Saver);
-        Setting1(run.Saver);
+        StartCycle(run.Saver);
+        PrepareGrid(run.Saver);
         bench.ResumeTiming();
-        shown += ScreenSaver1(run.Saver);
+        shown += ShowGrid(run.Saver);
     }
     ReportGrid(bench, run.Saver.Run, shown);
 }
@@ -102,14 +102,14 @@ void BM_GridBareDrawing(benchmark::State& bench) {
     Surface& screen = run.Window.DrawingSurface();
     DrawingRecorder recorder(screen);
     SaverRun recording{state, recorder, run.Services, run.Speaker, {}};
-    setting(recording);
-    Setting1(recording);
+    StartCycle(recording);
+    PrepareGrid(recording);
     recorder.Forget();
-    const long long perGrid = ScreenSaver1(recording);
+    const long long perGrid = ShowGrid(recording);
     long long shown = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
-        screen.Cls();
+        screen.Clear();
         bench.ResumeTiming();
         recorder.Replay(screen);
         shown += perGrid;

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 
 #include "app/ScreenSaverStart.h"
-#include "editor/Form2.h"
+#include "editor/SettingsWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtShell.h"
@@ -18,10 +18,10 @@ int RunSettingsWindow(AppState& state) {
     QtShell shell;
     bool screenSaverRequested = false;
     {
-        Form2 window(state, dialogs, messages, shell);
+        SettingsWindow window(state, dialogs, messages, shell);
         dialogs.SetOwner(&window);
         QEventLoop loop;
-        QObject::connect(&window, &Form2::Closed, &loop, &QEventLoop::quit);
+        QObject::connect(&window, &SettingsWindow::Closed, &loop, &QEventLoop::quit);
         window.show();
         loop.exec();
         screenSaverRequested = window.ScreenSaverRequested();

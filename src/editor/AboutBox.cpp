@@ -1,4 +1,4 @@
-// frmAbout: the program's name, version, what it does and where to report problems.
+// AboutBox: the program's name, version, what it does and where to report problems.
 #include "editor/AboutBox.h"
 
 #include <QGridLayout>
@@ -18,7 +18,7 @@ constexpr int kTitleSize = 18;
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(true);

@@ -1,16 +1,16 @@
-// frmAbout: the program's name, version, what it does and where to report problems.
+// AboutBox: the program's name, version, what it does and where to report problems.
 #pragma once
 
 #include <QDialog>
 
 namespace zeto {
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
     // Shows the application's window icon as the program icon.
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace zeto

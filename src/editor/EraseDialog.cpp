@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "editor/BoxNumber.h"
 #include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
+#include "editor/WholeNumber.h"
 
 namespace zeto {
 
@@ -46,10 +46,10 @@ EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
     BuildControls();
 
     boxes_ = {
-        NumberBox{txtWait2_, &DisplaySetting::FadeSpeed,
+        NumberBox{txtFadeSpeed_, &DisplaySetting::FadeSpeed,
                   QStringLiteral("スピードの値が不適切です。")},
         NumberBox{txtWordLine_, &DisplaySetting::WordLine, QStringLiteral("列の値が不適切です。")},
-        NumberBox{txtWait3_, &DisplaySetting::EraseInterval,
+        NumberBox{txtEraseInterval_, &DisplaySetting::EraseInterval,
                   QStringLiteral("消去間隔の値が不適切です。")}};
     for (const NumberBox& box : boxes_) {
         connect(box.box, &QLineEdit::textChanged, this, [this] { markModified_(); });
@@ -74,9 +74,9 @@ void EraseDialog::BuildControls() {
     optOff_[1] = Option(1, QStringLiteral("列で設定する"));
     optOff_[2] = Option(2, QStringLiteral("表示と同じ速度で消す"));
     optOff_[3] = Option(3, QStringLiteral("1列を表示と関係なしに消す"));
-    txtWait2_ = NumberBoxNamed("txtWait2");
+    txtFadeSpeed_ = NumberBoxNamed("txtWait2");
     txtWordLine_ = NumberBoxNamed("txtWordLine");
-    txtWait3_ = NumberBoxNamed("txtWait3");
+    txtEraseInterval_ = NumberBoxNamed("txtWait3");
 
     auto* frame = new QGroupBox(QStringLiteral("列の設定"));
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -96,7 +96,8 @@ void EraseDialog::BuildControls() {
     rows->addStretch();
     // The erase interval is stored but no display uses it, so it never shows.
     auto* interval = new QHBoxLayout;
-    const std::array<QWidget*, 3> intervalRow{new QLabel(QStringLiteral("消去間隔")), txtWait3_,
+    const std::array<QWidget*, 3> intervalRow{new QLabel(QStringLiteral("消去間隔")),
+                                              txtEraseInterval_,
                                               new QLabel(QStringLiteral("ミリ秒"))};
     for (QWidget* widget : intervalRow) {
         interval->addWidget(widget);
@@ -112,7 +113,7 @@ void EraseDialog::BuildControls() {
     speed->addWidget(optOff_[0]);
     speed->addStretch();
     speed->addWidget(new QLabel(QStringLiteral("スピード")));
-    speed->addWidget(txtWait2_);
+    speed->addWidget(txtFadeSpeed_);
 
     // The row settings stand under their option, indented.
     auto* framed = new QHBoxLayout;
@@ -139,8 +140,8 @@ void EraseDialog::Load() {
     if (sameSpeed) {
         optOff_[2]->setChecked(true);
     }
-    txtWait2_->setText(QString::number(record.FadeSpeed));
-    txtWait3_->setText(QString::number(record.EraseInterval));
+    txtFadeSpeed_->setText(QString::number(record.FadeSpeed));
+    txtEraseInterval_->setText(QString::number(record.EraseInterval));
     txtWordLine_->setText(QString::number(record.WordLine));
 }
 
@@ -152,7 +153,7 @@ void EraseDialog::OnOptionSelected() {
 }
 
 void EraseDialog::CheckNumberBox(const NumberBox& box) {
-    const std::optional<std::int16_t> value = BoxNumber(box.box->text());
+    const std::optional<std::int16_t> value = ParseWholeNumber(box.box->text());
     if (!value || *value <= 0) {
         messages_.Show(box.message, QStringLiteral("エラー"), MessageIcon::Warning);
         return;

@@ -47,9 +47,9 @@ private:
 
     // 0 fade out / 1 by rows; in the frame, 2 at the display's pace / 3 a row at a time.
     std::array<QRadioButton*, 4> optOff_{};
-    TextBox* txtWait2_ = nullptr;
+    TextBox* txtFadeSpeed_ = nullptr;
     TextBox* txtWordLine_ = nullptr;
-    TextBox* txtWait3_ = nullptr;
+    TextBox* txtEraseInterval_ = nullptr;
     std::array<NumberBox, 3> boxes_{};
 };
 

@@ -15,12 +15,12 @@
 #include <limits>
 #include <utility>
 
-#include "editor/BoxNumber.h"
 #include "editor/ColorButton.h"
 #include "editor/DigitColorsDialog.h"
 #include "editor/EraseDialog.h"
 #include "editor/SoundFolderCheck.h"
 #include "editor/TextBox.h"
+#include "editor/WholeNumber.h"
 #include "settings/Configuration.h"
 #include "settings/PackedColors.h"
 #include "settings/StoredFlags.h"
@@ -64,14 +64,14 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     BuildControls();
 
     connect(txtDataFile_, &QLineEdit::textChanged, this, [this] { markModified_(); });
-    connect(txtFolda_, &QLineEdit::textChanged, this, [this] { markModified_(); });
+    connect(txtSoundFolder_, &QLineEdit::textChanged, this, [this] { markModified_(); });
     connect(txtWait_, &QLineEdit::textChanged, this, [this] { markModified_(); });
     connect(txtDataFile_, &TextBox::FocusLeft, this, &SettingControls::CheckDataFile);
     connect(txtWait_, &TextBox::FocusLeft, this, &SettingControls::CheckWait);
-    connect(txtFolda_, &TextBox::FocusLeft, this, &SettingControls::CheckFolda);
+    connect(txtSoundFolder_, &TextBox::FocusLeft, this, &SettingControls::CheckSoundFolderBox);
 
     connect(cmdDataFile_, &QPushButton::clicked, this, &SettingControls::OnDataFileClicked);
-    connect(cmdFolda_, &QPushButton::clicked, this, &SettingControls::OnFoldaClicked);
+    connect(cmdSoundFolder_, &QPushButton::clicked, this, &SettingControls::OnSoundFolderClicked);
     connect(cmdFont_, &QPushButton::clicked, this, &SettingControls::OnFontClicked);
     connect(chkPlay_, &QCheckBox::toggled, this, &SettingControls::OnPlayChanged);
     connect(chkOff_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -96,14 +96,14 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     for (int k = 1; k < static_cast<int>(optGrad_.size()); ++k) {
         connect(optGrad_[k], &QRadioButton::toggled, this, [this, k](bool selected) {
             if (selected) {
-                Edited().ColorType = static_cast<std::int16_t>(k);
+                Edited().ColorType = static_cast<ColorRule>(k);
                 markModified_();
             }
         });
     }
-    connect(cmdNumber_[0], &QPushButton::clicked, this,
+    connect(cmdGridDigits_, &QPushButton::clicked, this,
             [this] { OpenDigitColors(DigitColorsDialog::kGridDigits); });
-    connect(cmdNumber_[1], &QPushButton::clicked, this,
+    connect(cmdOneByOneDigits_, &QPushButton::clicked, this,
             [this] { OpenDigitColors(DigitColorsDialog::kOneByOneDigits); });
     connect(cmdOff_, &QPushButton::clicked, this, &SettingControls::OpenErase);
 }
@@ -116,8 +116,8 @@ void SettingControls::BuildControls() {
     txtDataFile_ = Named(new TextBox, QStringLiteral("txtDataFile"));
     cmdDataFile_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdDataFile"));
     chkPlay_ = Named(new QCheckBox(QStringLiteral("音をならす")), QStringLiteral("chkPlay"));
-    txtFolda_ = Named(new TextBox, QStringLiteral("txtFolda"));
-    cmdFolda_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdFolda"));
+    txtSoundFolder_ = Named(new TextBox, QStringLiteral("txtFolda"));
+    cmdSoundFolder_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdFolda"));
     cmdFont_ =
         Named(new QPushButton(QStringLiteral("表示文字のフォント")), QStringLiteral("cmdFont"));
     txtWait_ = Named(new TextBox, QStringLiteral("txtWait"));
@@ -136,8 +136,8 @@ void SettingControls::BuildControls() {
     files->addWidget(cmdDataFile_, 0, 2);
     files->addWidget(chkPlay_, 1, 0);
     files->addWidget(new QLabel(QStringLiteral("サウンドのあるフォルダ")), 2, 0);
-    files->addWidget(txtFolda_, 2, 1);
-    files->addWidget(cmdFolda_, 2, 2);
+    files->addWidget(txtSoundFolder_, 2, 1);
+    files->addWidget(cmdSoundFolder_, 2, 2);
 
     auto* interval = new QHBoxLayout;
     interval->addStretch();
@@ -173,8 +173,8 @@ QWidget* SettingControls::BuildDisplayFrame() {
     auto* wordGroup = new QButtonGroup(frame);
     wordGroup->addButton(optWord_[0]);
     wordGroup->addButton(optWord_[1]);
-    cmdNumber_[0] = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
-    cmdNumber_[1] =
+    cmdGridDigits_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
+    cmdOneByOneDigits_ =
         Named(new QPushButton(QStringLiteral("数字の色の設定")), QStringLiteral("cmdNumber1"));
     chkOff_ =
         Named(new QCheckBox(QStringLiteral("一定文字数表示したら消す")), QStringLiteral("chkOff"));
@@ -183,8 +183,8 @@ QWidget* SettingControls::BuildDisplayFrame() {
     auto* oneByOne = new QHBoxLayout;
     oneByOne->addWidget(optWord_[0]);
     oneByOne->addStretch();
-    oneByOne->addWidget(cmdNumber_[1]);
-    oneByOne->addWidget(chkRandom_[5]);
+    oneByOne->addWidget(cmdOneByOneDigits_);
+    oneByOne->addWidget(chkRandom_[kRandomOneByOneDigits]);
 
     const std::array<QString, 5> gradCaptions{
         QString(), QStringLiteral("横のグラデーション"), QStringLiteral("縦のグラデーション"),
@@ -201,15 +201,16 @@ QWidget* SettingControls::BuildDisplayFrame() {
         gradGroup_->addButton(optGrad_[k], k);
         gridLayout->addWidget(optGrad_[k], k - 1, 0);
     }
-    for (int k = 1; k <= 3; ++k) {
+    for (const ColorRule rule : kGradientRules) {
+        const int k = static_cast<int>(rule);
         lblGrad_[k] = Named(new QLabel(QStringLiteral("から")), Indexed("lblGrad", k));
-        gridLayout->addWidget(cmdColor_[2 * k - 1], k - 1, 1);
+        gridLayout->addWidget(cmdColor_[GradientStartSlot(rule)], k - 1, 1);
         gridLayout->addWidget(lblGrad_[k], k - 1, 2, Qt::AlignCenter);
-        gridLayout->addWidget(cmdColor_[2 * k], k - 1, 3);
-        gridLayout->addWidget(chkRandom_[k], k - 1, 4);
+        gridLayout->addWidget(cmdColor_[GradientEndSlot(rule)], k - 1, 3);
+        gridLayout->addWidget(chkRandom_[RandomSlotOf(rule)], k - 1, 4);
     }
-    gridLayout->addWidget(cmdNumber_[0], 3, 1, 1, 3);
-    gridLayout->addWidget(chkRandom_[4], 3, 4);
+    gridLayout->addWidget(cmdGridDigits_, 3, 1, 1, 3);
+    gridLayout->addWidget(chkRandom_[kRandomGridDigits], 3, 4);
     gridLayout->addWidget(chkOff_, 4, 0);
     gridLayout->addWidget(cmdOff_, 4, 1, 1, 3);
 
@@ -222,22 +223,22 @@ QWidget* SettingControls::BuildDisplayFrame() {
     return frame;
 }
 
-void SettingControls::Contents(int i) {
+void SettingControls::ShowRecord(int i) {
     const DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(i));
     txtDataFile_->setText(record.DataFile);
     chkPlay_->setChecked(record.PlaySound);
     // The enabling rule holds even when loading leaves the box as it was.
-    EnableFolda(chkPlay_->isChecked());
-    txtFolda_->setText(record.SoundFolder);
+    EnableSoundFolder(chkPlay_->isChecked());
+    txtSoundFolder_->setText(record.SoundFolder);
 
     // Faces are painted only where the random box is unchecked before the boxes are loaded;
     // a box whose state then changes repaints through its handler.
-    if (!chkRandom_[0]->isChecked()) {
-        cmdColor_[0]->SetFace(PackRGB(record.Colors[0]));
+    if (!chkRandom_[kRandomBackground]->isChecked()) {
+        ShowColorFaces(kBackgroundColor, kBackgroundColor, record);
     }
-    for (int g = 1; g <= 3; ++g) {
-        if (!chkRandom_[g]->isChecked()) {
-            ShowColorFaces(2 * g - 1, 2 * g, record);
+    for (const ColorRule rule : kGradientRules) {
+        if (!chkRandom_[RandomSlotOf(rule)]->isChecked()) {
+            ShowColorFaces(GradientStartSlot(rule), GradientEndSlot(rule), record);
         }
     }
     for (int k = 0; k < static_cast<int>(chkRandom_.size()); ++k) {
@@ -246,9 +247,8 @@ void SettingControls::Contents(int i) {
 
     txtWait_->setText(QString::number(record.Wait));
     optWord_[record.OneByOne ? 0 : 1]->setChecked(true);
-    const int colorType = record.ColorType;
-    if (colorType >= 1 && colorType <= 4) {
-        optGrad_[colorType]->setChecked(true);
+    if (IsOfferedRule(record.ColorType)) {
+        optGrad_[static_cast<std::size_t>(record.ColorType)]->setChecked(true);
     } else {
         // A hand-edited file may hold a colour rule that has no option: none is shown selected.
         gradGroup_->setExclusive(false);
@@ -263,37 +263,41 @@ void SettingControls::Contents(int i) {
 void SettingControls::CommitTextBoxes() {
     CheckWait();
     CheckDataFile();
-    CheckFolda();
+    CheckSoundFolderBox();
 }
 
-void SettingControls::ShowColorFaces(int first, int last, const DisplaySetting& record) {
-    for (int k = first; k <= last; ++k) {
+void SettingControls::ShowColorFaces(std::size_t first, std::size_t last,
+                                     const DisplaySetting& record) {
+    for (std::size_t k = first; k <= last; ++k) {
         cmdColor_[k]->SetFace(PackRGB(record.Colors[k]));
     }
 }
 
 void SettingControls::OnPlayChanged(bool checked) {
-    EnableFolda(checked);
+    EnableSoundFolder(checked);
     Edited().PlaySound = checked;
     markModified_();
 }
 
 // The sound folder matters only while sounds play.
-void SettingControls::EnableFolda(bool enabled) {
-    txtFolda_->setEnabled(enabled);
-    cmdFolda_->setEnabled(enabled);
+void SettingControls::EnableSoundFolder(bool enabled) {
+    txtSoundFolder_->setEnabled(enabled);
+    cmdSoundFolder_->setEnabled(enabled);
 }
 
 void SettingControls::OnRandomChanged(int k, bool checked) {
     markModified_();
     Edited().RandomFlags[k] = checked;
-    if (k == 4 || k == 5) {
-        cmdNumber_[k - 4]->setEnabled(!checked);
+    const auto slot = static_cast<std::size_t>(k);
+    if (slot == kRandomGridDigits || slot == kRandomOneByOneDigits) {
+        (slot == kRandomGridDigits ? cmdGridDigits_ : cmdOneByOneDigits_)->setEnabled(!checked);
         return;
     }
-    const int first = k == 0 ? 0 : 2 * k - 1;
-    const int last = k == 0 ? 0 : 2 * k;
-    for (int c = first; c <= last; ++c) {
+    const auto rule = static_cast<ColorRule>(k);
+    const std::size_t first =
+        slot == kRandomBackground ? kBackgroundColor : GradientStartSlot(rule);
+    const std::size_t last = slot == kRandomBackground ? kBackgroundColor : GradientEndSlot(rule);
+    for (std::size_t c = first; c <= last; ++c) {
         cmdColor_[c]->setEnabled(!checked);
         if (checked) {
             cmdColor_[c]->SetSystemFace();
@@ -337,10 +341,10 @@ void SettingControls::OnDataFileClicked() {
 }
 
 // The folder goes into the box bare; the box's check adds the final separator.
-void SettingControls::OnFoldaClicked() {
+void SettingControls::OnSoundFolderClicked() {
     const QString folder = dialogs_.BrowseForFolder(kFolderBrowserTitle);
     if (!folder.isEmpty()) {
-        txtFolda_->setText(folder);
+        txtSoundFolder_->setText(folder);
     }
 }
 
@@ -365,7 +369,7 @@ void SettingControls::CheckDataFile() {
 }
 
 void SettingControls::CheckWait() {
-    const std::optional<std::int16_t> wait = BoxNumber(txtWait_->text());
+    const std::optional<std::int16_t> wait = ParseWholeNumber(txtWait_->text());
     if (!wait || *wait < 0) {
         messages_.Show(QStringLiteral("表示間隔の値がおかしいです。適当な値に訂正してください。"),
                        QStringLiteral("表示間隔"), MessageIcon::Warning);
@@ -375,23 +379,23 @@ void SettingControls::CheckWait() {
     Edited().Wait = *wait;
 }
 
-void SettingControls::CheckFolda() {
-    const SoundFolderCheck check = CheckSoundFolder(txtFolda_->text());
-    txtFolda_->setText(check.trimmed);
+void SettingControls::CheckSoundFolderBox() {
+    const SoundFolderCheck check = CheckSoundFolder(txtSoundFolder_->text());
+    txtSoundFolder_->setText(check.trimmed);
     switch (check.outcome) {
         case SoundFolderCheck::Outcome::Empty:
             messages_.Show(QStringLiteral("サウンドファイルが存在しません。"),
                            QStringLiteral("エラー"), MessageIcon::Error);
-            OnFoldaClicked();
+            OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::MissingSound:
             messages_.Show(
                 QStringLiteral("サウンドファイル%1.wavが存在しません。").arg(check.missingDigit),
                 QStringLiteral("見つかりません。"), MessageIcon::Warning);
-            OnFoldaClicked();
+            OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::Usable:
-            txtFolda_->setText(check.folder);
+            txtSoundFolder_->setText(check.folder);
             Edited().SoundFolder = check.folder;
             return;
     }

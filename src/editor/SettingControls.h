@@ -30,7 +30,7 @@ public:
                     std::function<void()> markModified, QWidget* parent = nullptr);
 
     // Loads record `i` into the controls.
-    void Contents(int i);
+    void ShowRecord(int i);
     // Stores the three text boxes by running their focus-leave checks: display interval, data
     // file, sound folder.
     void CommitTextBoxes();
@@ -40,20 +40,20 @@ private:
     void BuildControls();
     QWidget* BuildDisplayFrame();
 
-    void ShowColorFaces(int first, int last, const DisplaySetting& record);
+    void ShowColorFaces(std::size_t first, std::size_t last, const DisplaySetting& record);
     void OnPlayChanged(bool checked);
-    void EnableFolda(bool enabled);
+    void EnableSoundFolder(bool enabled);
     void OnRandomChanged(int k, bool checked);
     void OnColorClicked(int k);
     void OnFontClicked();
     void OnDataFileClicked();
-    void OnFoldaClicked();
+    void OnSoundFolderClicked();
     void OpenDigitColors(int first);
     void OpenErase();
 
     void CheckDataFile();
     void CheckWait();
-    void CheckFolda();
+    void CheckSoundFolderBox();
 
     AppState& state_;
     Dialogs& dialogs_;
@@ -63,17 +63,18 @@ private:
     TextBox* txtDataFile_ = nullptr;
     QPushButton* cmdDataFile_ = nullptr;
     QCheckBox* chkPlay_ = nullptr;
-    TextBox* txtFolda_ = nullptr;
-    QPushButton* cmdFolda_ = nullptr;
+    TextBox* txtSoundFolder_ = nullptr;
+    QPushButton* cmdSoundFolder_ = nullptr;
     QPushButton* cmdFont_ = nullptr;
     TextBox* txtWait_ = nullptr;
     std::array<ColorButton*, 7> cmdColor_{};
     std::array<QCheckBox*, 6> chkRandom_{};
-    // Index 0 unused: the gradient options and their "から" labels are numbered by ColorType.
+    // Index 0 unused: the rule options and their "から" labels are numbered by ColorRule.
     std::array<QRadioButton*, 5> optGrad_{};
     std::array<QLabel*, 4> lblGrad_{};
     std::array<QRadioButton*, 2> optWord_{};
-    std::array<QPushButton*, 2> cmdNumber_{};
+    QPushButton* cmdGridDigits_ = nullptr;
+    QPushButton* cmdOneByOneDigits_ = nullptr;
     QCheckBox* chkOff_ = nullptr;
     QPushButton* cmdOff_ = nullptr;
     QButtonGroup* gradGroup_ = nullptr;

@@ -1,4 +1,4 @@
-// frmSetting: the dialog that maps up to five displayed characters to sound names.
+// SoundMapDialog: the dialog that maps up to five displayed characters to sound names.
 #include "editor/SoundMapDialog.h"
 
 #include <QGridLayout>
@@ -24,7 +24,7 @@ constexpr int kNameBoxWidth = 120;
 
 }  // namespace
 
-frmSetting::frmSetting(const AppState& state, MessageBoxes& messages, QWidget* parent)
+SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
     setObjectName(QStringLiteral("frmSetting"));
     setWindowTitle(QStringLiteral("サウンドファイルの設定"));
@@ -61,20 +61,20 @@ frmSetting::frmSetting(const AppState& state, MessageBoxes& messages, QWidget* p
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmSetting::showEvent(QShowEvent* event) {
+void SoundMapDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
 }
 
-void frmSetting::KeepFirstCharacterOf(int r) {
+void SoundMapDialog::KeepFirstCharacterOf(int r) {
     txtDis_[r]->setText(FirstCharacter(txtDis_[r]->text()));
 }
 
 // Every row is written, empty ones too. When the file cannot be written the dialog stays open,
 // so nothing typed is lost.
-void frmSetting::accept() {
+void SoundMapDialog::accept() {
     const QString file = ConfigurationFile(state_);
     bool written = true;
     for (int r = 0; r < kRows; ++r) {

@@ -1,4 +1,4 @@
-// frmSetting: the dialog that maps up to five displayed characters to sound names.
+// SoundMapDialog: the dialog that maps up to five displayed characters to sound names.
 #pragma once
 
 #include <QDialog>
@@ -13,13 +13,13 @@ class TextBox;
 
 // Edits the "Display" section of the configuration file; the screen saver reads it when it
 // starts.
-class frmSetting : public QDialog {
+class SoundMapDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kRows = 5;
 
-    frmSetting(const AppState& state, MessageBoxes& messages, QWidget* parent = nullptr);
+    SoundMapDialog(const AppState& state, MessageBoxes& messages, QWidget* parent = nullptr);
 
     // "OK": keeps the first character of every row and writes all five rows.
     void accept() override;

@@ -45,7 +45,7 @@ public:
     virtual double TextWidth(const QString& text) const = 0;
 
     // Fills the area with BackColor and puts the pen at 0, 0.
-    virtual void Cls() = 0;
+    virtual void Clear() = 0;
 };
 
 }  // namespace zeto

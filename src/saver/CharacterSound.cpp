@@ -26,7 +26,7 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
     return character;
 }
 
-int PrintWave(SaverRun& saver, const QString& character) {
+int SpeakCharacter(SaverRun& saver, const QString& character) {
     DisplaySetting& record = saver.Record();
     const QString path =
         record.SoundFolder + SoundName(saver.Run.SoundMap, character) + QStringLiteral(".wav");

@@ -16,6 +16,6 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
 // Plays the sound of `character` from the record's sound folder, retrying for a while; when it
 // never plays, the record goes silent with a longer interval for the rest of the run. Returns 1
 // when it played, else 0.
-int PrintWave(SaverRun& saver, const QString& character);
+int SpeakCharacter(SaverRun& saver, const QString& character);
 
 }  // namespace zeto

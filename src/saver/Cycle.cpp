@@ -5,7 +5,7 @@
 
 namespace zeto {
 
-int Which(SaverRun& saver) {
+int NextRecordIndex(SaverRun& saver) {
     saver.Services.Reseed();
     const auto count = static_cast<int>(saver.State.Settings.size());
     if (saver.State.RandomOrder) {
@@ -14,18 +14,18 @@ int Which(SaverRun& saver) {
     return (saver.Run.CurrentIndex + 1) % count;
 }
 
-void setting(SaverRun& saver) {
-    saver.Run.CurrentIndex = Which(saver);
+void StartCycle(SaverRun& saver) {
+    saver.Run.CurrentIndex = NextRecordIndex(saver);
     DisplaySetting& record = saver.Record();
     saver.Run.Text.Open(record.DataFile);
     saver.Screen.SetFont(
         FontSpec{record.FontName, record.FontSize, record.FontBold, record.FontItalic});
     saver.Services.Reseed();
-    if (record.RandomFlags[0]) {
+    if (record.RandomFlags[kRandomBackground]) {
         saver.Services.Reseed();
-        record.Colors[0] = RandomColor(saver.Services);
+        record.Colors[kBackgroundColor] = RandomColor(saver.Services);
     }
-    saver.Screen.SetBackColor(PackRGB(record.Colors[0]));
+    saver.Screen.SetBackColor(PackRGB(record.Colors[kBackgroundColor]));
 }
 
 }  // namespace zeto

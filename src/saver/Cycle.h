@@ -6,10 +6,10 @@
 namespace zeto {
 
 // The index of the next record: in list order, or at random.
-int Which(SaverRun& saver);
+int NextRecordIndex(SaverRun& saver);
 
 // Picks the record, opens its text, sets the font and the background (random if asked, and then
 // kept in the record).
-void setting(SaverRun& saver);
+void StartCycle(SaverRun& saver);
 
 }  // namespace zeto

@@ -21,7 +21,7 @@ void DataText::Open(const QString& path) {
     position_ = 0;
     pendingSpaces_ = 0;
     nextReady_ = false;
-    part_ = Part::Start;
+    state_ = FieldState::Start;
     if (!file_->open(QIODevice::ReadOnly)) {
         Finish();
     }
@@ -77,7 +77,7 @@ bool DataText::Available() {
 }
 
 void DataText::Finish() {
-    part_ = Part::Done;
+    state_ = FieldState::Done;
     file_.reset();
 }
 
@@ -97,7 +97,7 @@ void DataText::Advance() {
         next_ = QStringLiteral(" ");
         return;
     }
-    if (part_ == Part::Start) {
+    if (state_ == FieldState::Start) {
         while (Available() && Peek() == QLatin1Char(' ')) {
             ++position_;
         }
@@ -105,20 +105,20 @@ void DataText::Advance() {
             Finish();
         } else if (Peek() == QLatin1Char('"')) {
             ++position_;
-            part_ = Part::Quoted;
+            state_ = FieldState::Quoted;
         } else {
-            part_ = Part::Plain;
+            state_ = FieldState::Plain;
         }
     }
-    switch (part_) {
-        case Part::Quoted:
+    switch (state_) {
+        case FieldState::Quoted:
             if (!Available() || Peek() == QLatin1Char('"')) {
                 Finish();
                 return;
             }
             TakeCharacter();
             return;
-        case Part::Plain: {
+        case FieldState::Plain: {
             // Spaces count only when more of the field follows them.
             qint64 spaces = 0;
             while (Available() && Peek() == QLatin1Char(' ')) {
@@ -137,8 +137,8 @@ void DataText::Advance() {
             TakeCharacter();
             return;
         }
-        case Part::Start:
-        case Part::Done:
+        case FieldState::Start:
+        case FieldState::Done:
             return;
     }
 }

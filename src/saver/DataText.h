@@ -23,7 +23,7 @@ public:
     QString Next();
 
 private:
-    enum class Part { Start, Plain, Quoted, Done };
+    enum class FieldState { Start, Plain, Quoted, Done };
 
     // Makes the next decoded UTF-16 unit available; false at the end of the file.
     bool Available();
@@ -41,7 +41,7 @@ private:
     bool decoderChosen_ = false;
     QString decoded_;
     qsizetype position_ = 0;
-    Part part_ = Part::Done;
+    FieldState state_ = FieldState::Done;
     qint64 pendingSpaces_ = 0;
     QString next_;
     bool nextReady_ = false;

@@ -15,13 +15,13 @@ QString CharacterAt(SaverRun& saver, long long position) {
 
 }  // namespace
 
-void Off(SaverRun& saver, long long index) {
+void EraseBehind(SaverRun& saver, long long index) {
     const DisplaySetting& record = saver.Record();
     const long long columns = saver.Run.ColumnCount;
     const long long lag = columns * record.WordLine;
     if (record.FadeOut) {
         if (index > 3LL * record.FadeSpeed) {
-            OFF1(saver, index);
+            FadeStep(saver, index);
         }
         return;
     }
@@ -29,20 +29,20 @@ void Off(SaverRun& saver, long long index) {
         return;
     }
     if (record.SameSpeed) {
-        OFF0(saver, index - lag);
+        EraseCharacter(saver, index - lag);
     } else {
         // Only the first character of a row removes the row `WordLine` rows above it.
         if (index % columns != 1) {
             return;
         }
         for (long long k = 1; k <= columns; ++k) {
-            OFF0(saver, index + k - lag - 1);
+            EraseCharacter(saver, index + k - lag - 1);
         }
     }
     saver.Services.PumpEvents();
 }
 
-void OFF0(SaverRun& saver, long long index) {
+void EraseCharacter(SaverRun& saver, long long index) {
     Surface& screen = saver.Screen;
     RunState& run = saver.Run;
     screen.SetCurrentX(run.EraseX);
@@ -57,13 +57,13 @@ void OFF0(SaverRun& saver, long long index) {
     run.EraseY = std::nearbyint(screen.CurrentY());
 }
 
-void OFF1(SaverRun& saver, long long index) {
+void FadeStep(SaverRun& saver, long long index) {
     Surface& screen = saver.Screen;
     const long long speed = saver.Record().FadeSpeed;
     const long long columns = saver.Run.ColumnCount;
     const PackedColor back = screen.BackColor();
     const long long vanishing = index - 3 * speed;
-    OFF0(saver, vanishing);
+    EraseCharacter(saver, vanishing);
     // The characters after the vanishing one, from the pen where it ended; the nearer the
     // vanishing point, the fainter.
     const double skipScale = std::sqrt(static_cast<double>(speed));
@@ -79,7 +79,7 @@ void OFF1(SaverRun& saver, long long index) {
         } else {
             const long long x = (position - 1) % columns + 1;
             const long long y = (position - 1) / columns;
-            const PackedColor shown = Fcolor(saver, x, y, character);
+            const PackedColor shown = GridColor(saver, x, y, character);
             screen.SetForeColor(PackRGB(StepChannel(RedOf(back), RedOf(shown), k, speed),
                                         StepChannel(GreenOf(back), GreenOf(shown), k, speed),
                                         StepChannel(BlueOf(back), BlueOf(shown), k, speed)));

@@ -6,13 +6,13 @@
 namespace zeto {
 
 // The erase step after the character at text position `index` (from 1) has been shown.
-void Off(SaverRun& saver, long long index);
+void EraseBehind(SaverRun& saver, long long index);
 
 // Removes the character at `index` at the erase pen by drawing it in the background colour.
-void OFF0(SaverRun& saver, long long index);
+void EraseCharacter(SaverRun& saver, long long index);
 
 // One fade step after position `index` was shown: the character 3 × FadeSpeed back vanishes,
 // some of the ones after it are repainted fainter.
-void OFF1(SaverRun& saver, long long index);
+void FadeStep(SaverRun& saver, long long index);
 
 }  // namespace zeto

@@ -32,18 +32,18 @@ long long CountUntilEdge(Surface& screen, const QString& text, LineEnd end) {
         ++n;
     } while (pen() < edge && pen() > before);
     screen.SetForeColor(fore);
-    screen.Cls();
+    screen.Clear();
     return n;
 }
 
 }  // namespace
 
-long long Yokosuu(SaverRun& saver) {
+long long GridColumnCount(SaverRun& saver) {
     // n counts the "8" that crosses the right edge; one more column is left free.
     return CountUntilEdge(saver.Screen, QStringLiteral("8"), LineEnd::Continue) - 2;
 }
 
-long long Tatesuu(SaverRun& saver) {
+long long GridRowCount(SaverRun& saver) {
     const long long n = CountUntilEdge(saver.Screen, QStringLiteral("1"), LineEnd::EndLine);
     const long long columns = saver.Run.ColumnCount;
     if (columns <= 0) {
@@ -54,7 +54,7 @@ long long Tatesuu(SaverRun& saver) {
     return static_cast<long long>(std::nearbyint(static_cast<double>(n - 1) + trail));
 }
 
-long long ScreenSaver1(SaverRun& saver) {
+long long ShowGrid(SaverRun& saver) {
     Surface& screen = saver.Screen;
     Host& host = saver.Services;
     RunState& run = saver.Run;
@@ -70,7 +70,7 @@ long long ScreenSaver1(SaverRun& saver) {
             const QString character = run.Grid.At(run.Text, p);
             screen.SetCurrentX(cx);
             screen.SetCurrentY(cy);
-            screen.SetForeColor(Fcolor(saver, i, j, character));
+            screen.SetForeColor(GridColor(saver, i, j, character));
             screen.DrawText(character, LineEnd::Continue);
             if (!character.isEmpty()) {
                 ++shown;
@@ -80,10 +80,10 @@ long long ScreenSaver1(SaverRun& saver) {
             cy = std::nearbyint(screen.CurrentY());
             // Sound may switch itself off and raise the interval: read the record every time.
             if (saver.Record().PlaySound) {
-                PrintWave(saver, character);
+                SpeakCharacter(saver, character);
             }
             if (saver.Record().EraseOn) {
-                Off(saver, p);
+                EraseBehind(saver, p);
             }
             host.PumpEvents();
             if (host.Ended()) {

@@ -9,17 +9,10 @@
 
 namespace zeto {
 
-namespace {
-
-constexpr int kFirstOneByOneColor = 10;
-constexpr int kDigitCount = 10;
-
-}  // namespace
-
-void Set0(SaverRun& saver) {
+void PrepareOneByOne(SaverRun& saver) {
     DisplaySetting& record = saver.Record();
-    for (int i = kFirstOneByOneColor; i < kFirstOneByOneColor + kDigitCount; ++i) {
-        if (record.RandomFlags[5]) {
+    for (std::size_t i = kOneByOneDigitColors; i < kOneByOneDigitColors + kDigitCount; ++i) {
+        if (record.RandomFlags[kRandomOneByOneDigits]) {
             saver.Services.Reseed();
             record.NumberColors[i] = RandomColor(saver.Services);
         }
@@ -27,11 +20,11 @@ void Set0(SaverRun& saver) {
     }
 }
 
-PackedColor FColor0(const SaverRun& saver, const QString& character) {
-    return DigitColor(saver.Run.Palette, kFirstOneByOneColor, character);
+PackedColor OneByOneColor(const SaverRun& saver, const QString& character) {
+    return DigitColor(saver.Run.Palette, kOneByOneDigitColors, character);
 }
 
-long long ScreenSaver2(SaverRun& saver) {
+long long ShowOneByOne(SaverRun& saver) {
     Surface& screen = saver.Screen;
     const DisplaySetting& record = saver.Record();
     // One point is 20 twips: the cell starts half the font size up and left of the centre.
@@ -42,19 +35,19 @@ long long ScreenSaver2(SaverRun& saver) {
         const QString character = saver.Run.Text.Next();
         screen.SetCurrentX(x0);
         screen.SetCurrentY(y0);
-        screen.SetForeColor(FColor0(saver, character));
+        screen.SetForeColor(OneByOneColor(saver, character));
         screen.DrawText(character, LineEnd::EndLine);
         ++shown;
         // Sound may switch itself off and raise the interval: read both at every character.
         if (saver.Record().PlaySound) {
-            PrintWave(saver, character);
+            SpeakCharacter(saver, character);
         }
         saver.Services.Sleep(saver.Record().Wait);
         saver.Services.PumpEvents();
         if (saver.Services.Ended()) {
             break;
         }
-        screen.Cls();
+        screen.Clear();
     }
     return shown;
 }

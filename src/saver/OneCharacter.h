@@ -8,13 +8,13 @@
 namespace zeto {
 
 // The one-by-one digit colours of the cycle, drawn anew when the record asks for random ones.
-void Set0(SaverRun& saver);
+void PrepareOneByOne(SaverRun& saver);
 
 // The colour of `character`: its digit's colour, white for anything else.
-PackedColor FColor0(const SaverRun& saver, const QString& character);
+PackedColor OneByOneColor(const SaverRun& saver, const QString& character);
 
 // Shows the cycle's text once, each character alone for its sound and the display interval.
 // Returns how many characters were shown.
-long long ScreenSaver2(SaverRun& saver);
+long long ShowOneByOne(SaverRun& saver);
 
 }  // namespace zeto

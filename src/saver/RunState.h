@@ -24,7 +24,6 @@ struct RunState {
     // Grid size of a tiling cycle; screen arithmetic is wide, so large screens never overflow.
     long long ColumnCount = 0;
     long long RowCount = 0;
-    int CurrentType = 0;
     // The erase pen, twips: where the next character to remove lies.
     double EraseX = 0;
     double EraseY = 0;

@@ -21,24 +21,24 @@ constexpr double kPointerSlack = 5;
 
 void StartScreenSaver(SaverRun& saver) {
     saver.Services.SetWindowPos();
-    mouse_off(saver.Services);
+    HidePointer(saver.Services);
     saver.Run.SoundMap = ReadSoundMap(ConfigurationFile(saver.State));
     saver.Services.Show();
-    ScreenSaver(saver);
+    RunCycles(saver);
 }
 
-void ScreenSaver(SaverRun& saver) {
+void RunCycles(SaverRun& saver) {
     Host& host = saver.Services;
     while (!host.Ended()) {
-        setting(saver);
+        StartCycle(saver);
         long long shown = 0;
         if (saver.Record().OneByOne) {
-            Set0(saver);
-            shown = ScreenSaver2(saver);
+            PrepareOneByOne(saver);
+            shown = ShowOneByOne(saver);
         } else if (!saver.Run.Text.AtEnd()) {
             // A grid of nothing would only wait and try the empty sound at every place.
-            Setting1(saver);
-            shown = ScreenSaver1(saver);
+            PrepareGrid(saver);
+            shown = ShowGrid(saver);
         }
         if (shown == 0) {
             host.Sleep(kEmptyCycleMilliseconds);
@@ -47,22 +47,22 @@ void ScreenSaver(SaverRun& saver) {
         if (host.Ended()) {
             return;
         }
-        saver.Screen.Cls();
+        saver.Screen.Clear();
     }
 }
 
-void mouse_off(Host& host) {
+void HidePointer(Host& host) {
     while (host.ShowCursor(false) >= 0) {
     }
 }
 
-void mouse_on(Host& host) {
+void ShowPointer(Host& host) {
     while (host.ShowCursor(true) < 0) {
     }
 }
 
 void OnCharacterKey(SaverRun& saver) {
-    mouse_on(saver.Services);
+    ShowPointer(saver.Services);
     saver.Services.End();
 }
 
@@ -74,7 +74,7 @@ void OnPointerMove(SaverRun& saver, double x, double y) {
         run.MouseSeen = true;
     }
     if (std::abs(x - run.MouseX) > kPointerSlack || std::abs(y - run.MouseY) > kPointerSlack) {
-        mouse_on(saver.Services);
+        ShowPointer(saver.Services);
         saver.Services.End();
     }
 }

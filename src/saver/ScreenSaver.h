@@ -10,10 +10,10 @@ namespace zeto {
 void StartScreenSaver(SaverRun& saver);
 
 // Runs cycles until the run has been asked to end.
-void ScreenSaver(SaverRun& saver);
+void RunCycles(SaverRun& saver);
 
-void mouse_off(Host& host);
-void mouse_on(Host& host);
+void HidePointer(Host& host);
+void ShowPointer(Host& host);
 
 // A key that types a character ends the run.
 void OnCharacterKey(SaverRun& saver);

@@ -51,9 +51,9 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages) {
     for (int i = 0; i < count; ++i) {
         // The key index is the position in the file's list, not in Settings.
         state.Settings.back() = DisplaySetting{};
-        state.Settings.back().FilePath =
-            TrimNulls(ReadProfileString(file, kListSection, IndexedKey(QStringLiteral("File"), i),
-                                        QString(), kValueBufferSize));
+        state.Settings.back().FilePath = WithoutTrailingNulls(
+            ReadProfileString(file, kListSection, IndexedKey(QStringLiteral("File"), i), QString(),
+                              kValueBufferSize));
         if (IsUsableEntry(state, j) && LoadSettingsFile(state, j, messages)) {
             ++j;
             state.Settings.emplace_back();
@@ -102,7 +102,7 @@ bool FileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
-QString TrimNulls(const QString& text) {
+QString WithoutTrailingNulls(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == QChar(u'\0')) {
         --end;

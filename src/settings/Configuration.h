@@ -29,6 +29,6 @@ bool IsUsableEntry(const AppState& state, int j);
 // False for an empty path, wildcards, folders and anything that cannot be looked at.
 bool FileExists(const QString& path);
 
-QString TrimNulls(const QString& text);
+QString WithoutTrailingNulls(const QString& text);
 
 }  // namespace zeto

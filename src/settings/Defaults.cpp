@@ -35,7 +35,7 @@ void SetDefaults(AppState& state, int index) {
     record.FontSize = 300;
     record.FontBold = true;
     record.FontItalic = true;
-    record.ColorType = 4;
+    record.ColorType = ColorRule::DigitColors;
     record.Wait = 0;
     record.FadeSpeed = 10;
     record.EraseInterval = 10;

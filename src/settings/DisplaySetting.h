@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zeto {
@@ -15,6 +16,46 @@ struct RGBTriple {
     bool operator==(const RGBTriple&) const = default;
 };
 
+// How the grid display colours its characters; stored as its number. A hand-edited file may hold
+// any other 16-bit number, which is kept and draws black.
+enum class ColorRule : std::int16_t {
+    HorizontalGradient = 1,
+    VerticalGradient = 2,
+    DiagonalGradient = 3,
+    DigitColors = 4,
+};
+
+// The four rules the settings window offers.
+constexpr bool IsOfferedRule(ColorRule rule) {
+    return rule >= ColorRule::HorizontalGradient && rule <= ColorRule::DigitColors;
+}
+
+inline constexpr std::array<ColorRule, 3> kGradientRules{
+    ColorRule::HorizontalGradient, ColorRule::VerticalGradient, ColorRule::DiagonalGradient};
+
+// Slots of `RandomFlags`: the background, then one per colour rule at the rule's number (the
+// digit-colour rule's is the grid digits'), then the one-by-one digits.
+inline constexpr std::size_t kRandomBackground = 0;
+inline constexpr std::size_t kRandomGridDigits = 4;
+inline constexpr std::size_t kRandomOneByOneDigits = 5;
+constexpr std::size_t RandomSlotOf(ColorRule rule) {
+    return static_cast<std::size_t>(rule);
+}
+
+// Slots of `Colors`: the background, then the start and end of each gradient rule.
+inline constexpr std::size_t kBackgroundColor = 0;
+constexpr std::size_t GradientStartSlot(ColorRule rule) {
+    return 2 * static_cast<std::size_t>(rule) - 1;
+}
+constexpr std::size_t GradientEndSlot(ColorRule rule) {
+    return 2 * static_cast<std::size_t>(rule);
+}
+
+// Where each display's ten digit colours start in `NumberColors` and in a run's palette.
+inline constexpr std::size_t kGridDigitColors = 0;
+inline constexpr std::size_t kOneByOneDigitColors = 10;
+inline constexpr std::size_t kDigitCount = 10;
+
 struct DisplaySetting {
     QString FilePath;     // settings file read from or last saved to; empty when never saved
     QString DataFile;     // data text whose characters are shown
@@ -24,8 +65,8 @@ struct DisplaySetting {
     std::int16_t FontSize = 0;  // points
     bool FontBold = false;
     bool FontItalic = false;
-    std::int16_t ColorType = 0;  // 1 horizontal, 2 vertical, 3 diagonal gradient, 4 per digit
-    std::int16_t Wait = 0;       // ms after each character
+    ColorRule ColorType{};
+    std::int16_t Wait = 0;  // ms after each character
     std::int16_t FadeSpeed = 0;
     std::int16_t EraseInterval = 0;  // ms; stored only
     std::int16_t WordLine = 0;       // rows the row erase lags behind
@@ -35,12 +76,9 @@ struct DisplaySetting {
     bool SameSpeed = false;
     bool Modified = false;  // memory only
 
-    // 0 background, 1..4 the gradient pairs by ColorType, 4 grid digits, 5 one-by-one digits.
-    std::array<bool, 6> RandomFlags{};
-    // 0 background; 1-2 horizontal, 3-4 vertical, 5-6 diagonal gradient start and end.
-    std::array<RGBTriple, 7> Colors{};
-    // 0-9 grid digit colours, 10-19 one-by-one digit colours.
-    std::array<RGBTriple, 20> NumberColors{};
+    std::array<bool, 6> RandomFlags{};         // slots kRandom… and RandomSlotOf
+    std::array<RGBTriple, 7> Colors{};         // slots kBackgroundColor and Gradient…Slot
+    std::array<RGBTriple, 20> NumberColors{};  // grid digits, then one-by-one digits
 
     bool operator==(const DisplaySetting&) const = default;
 };

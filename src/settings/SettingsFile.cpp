@@ -78,8 +78,8 @@ QString SettingsText(const DisplaySetting& record) {
     for (const RGBTriple& color : record.NumberColors) {
         text += ColorLine(color);
     }
-    text += ColumnLine(
-        {record.ColorType, record.Wait, record.FadeSpeed, record.EraseInterval, record.WordLine});
+    text += ColumnLine({static_cast<std::int16_t>(record.ColorType), record.Wait, record.FadeSpeed,
+                        record.EraseInterval, record.WordLine});
     text += ColumnLine({ToBit(record.EraseOn), ToBit(record.FadeOut), ToBit(record.SameSpeed),
                         ToBit(record.OneByOne)});
     return text;
@@ -142,6 +142,15 @@ bool ReadNumber(FieldReader& reader, std::int16_t& target) {
     return true;
 }
 
+bool ReadNumber(FieldReader& reader, ColorRule& target) {
+    std::int16_t number = 0;
+    if (!ReadNumber(reader, number)) {
+        return false;
+    }
+    target = static_cast<ColorRule>(number);
+    return true;
+}
+
 bool ReadColor(FieldReader& reader, RGBTriple& color) {
     return ReadNumber(reader, color.Red) && ReadNumber(reader, color.Green) &&
            ReadNumber(reader, color.Blue);
@@ -165,6 +174,7 @@ bool ReadFields(FieldReader& reader, DisplaySetting& record) {
     if (!ReadText(reader, record.DataFile) || !ReadText(reader, record.SoundFolder)) {
         return false;
     }
+    // The six random flags, then the sound switch, on one line.
     std::array<std::int16_t, 7> randomLine{};
     if (!ReadFlagNumbers(reader, randomLine)) {
         return false;
@@ -172,7 +182,7 @@ bool ReadFields(FieldReader& reader, DisplaySetting& record) {
     for (std::size_t flag = 0; flag < record.RandomFlags.size(); ++flag) {
         record.RandomFlags[flag] = ToBool(randomLine[flag]);
     }
-    record.PlaySound = ToBool(randomLine[6]);
+    record.PlaySound = ToBool(randomLine[record.RandomFlags.size()]);
 
     if (!ReadText(reader, record.FontName) || !ReadNumber(reader, record.FontSize)) {
         return false;

@@ -24,14 +24,14 @@ std::array<SoundMapRow, 5> ReadSoundMap(const QString& configurationFile) {
     const QString section = QStringLiteral("Display");
     std::array<SoundMapRow, 5> rows;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QString shown = TrimNulls(ReadProfileString(configurationFile, section,
-                                                          IndexedKey(QStringLiteral("Dis"), r),
-                                                          QString(), kValueBufferSize));
+        const QString shown = WithoutTrailingNulls(
+            ReadProfileString(configurationFile, section, IndexedKey(QStringLiteral("Dis"), r),
+                              QString(), kValueBufferSize));
         rows[static_cast<std::size_t>(r)] = {
             FirstCharacter(shown),
-            TrimNulls(ReadProfileString(configurationFile, section,
-                                        IndexedKey(QStringLiteral("File"), r), QString(),
-                                        kValueBufferSize)),
+            WithoutTrailingNulls(ReadProfileString(configurationFile, section,
+                                                   IndexedKey(QStringLiteral("File"), r), QString(),
+                                                   kValueBufferSize)),
         };
     }
     return rows;

@@ -45,7 +45,7 @@ protected:
         record.FontSize = 14;
         record.RandomFlags = {};
         record.Colors[0] = {0, 0, 128};
-        record.ColorType = 4;
+        record.ColorType = ColorRule::DigitColors;
         for (int i = 0; i < 10; ++i) {
             record.NumberColors[i] = {255, static_cast<std::int16_t>(25 * i), 0};
         }
@@ -78,9 +78,9 @@ TEST_F(GridOnImageTest, ErasedRowsAreThePlainBackground) {
         record.FadeSpeed = 10;
         // Every fade step repaints the whole trail, so the last 3 × FadeSpeed positions show.
         host.randomValues = {0.0};
-        setting(saver);
-        Setting1(saver);
-        ScreenSaver1(saver);
+        StartCycle(saver);
+        PrepareGrid(saver);
+        ShowGrid(saver);
 
         const long long columns = saver.Run.ColumnCount;
         const long long rows = saver.Run.RowCount;
@@ -93,7 +93,7 @@ TEST_F(GridOnImageTest, ErasedRowsAreThePlainBackground) {
         EXPECT_GE(firstShown, static_cast<int>(line * static_cast<double>(erasedRows)))
             << "rows " << rows << ", line " << line << " px";
         EXPECT_LT(firstShown, surface.Image().height()) << "something is still shown";
-        surface.Cls();
+        surface.Clear();
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "editor/BoxNumber.h"
 #include "editor/ListItemText.h"
 #include "editor/SoundFolderCheck.h"
+#include "editor/WholeNumber.h"
 
 namespace zeto {
 namespace {
@@ -19,7 +19,7 @@ struct NumberCase {
 class BoxNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(BoxNumberTest, ReadsSixteenBitNumbersRoundingHalfToEven) {
-    EXPECT_EQ(BoxNumber(QString::fromUtf8(GetParam().text)), GetParam().expected)
+    EXPECT_EQ(ParseWholeNumber(QString::fromUtf8(GetParam().text)), GetParam().expected)
         << GetParam().text;
 }
 

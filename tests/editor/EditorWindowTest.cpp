@@ -78,8 +78,8 @@ void EditorWindowTest::LoadRecords(const QStringList& paths) {
     }
 }
 
-Form2& EditorWindowTest::Open() {
-    window = std::make_unique<Form2>(state, dialogs, messages, shell);
+SettingsWindow& EditorWindowTest::Open() {
+    window = std::make_unique<SettingsWindow>(state, dialogs, messages, shell);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "QtTestApp.h"
-#include "editor/Form2.h"
+#include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
 #include "fakes/ScriptedDialogs.h"
@@ -35,7 +35,7 @@ protected:
     // Settings as the configuration would load them from these files: unmodified records.
     void LoadRecords(const QStringList& paths);
 
-    Form2& Open();
+    SettingsWindow& Open();
     template <typename Widget>
     Widget* Find(const QString& name) {
         Widget* widget = window->findChild<Widget*>(name);
@@ -61,7 +61,7 @@ protected:
     ScriptedDialogs dialogs;
     FakeMessageBoxes messages;
     FakeShell shell;
-    std::unique_ptr<Form2> window;
+    std::unique_ptr<SettingsWindow> window;
 };
 
 }  // namespace zeto::testing

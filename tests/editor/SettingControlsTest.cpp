@@ -57,7 +57,7 @@ TEST_F(SettingControlsTest, ContentsLoadsEveryControlAndItsEnabling) {
         record.Colors[0] = {1, 2, 3};
         record.Colors[3] = {10, 20, 30};
         record.Colors[4] = {40, 50, 60};
-        record.ColorType = 2;
+        record.ColorType = ColorRule::VerticalGradient;
         record.Wait = 33;
         record.OneByOne = false;
         record.EraseOn = false;
@@ -153,7 +153,7 @@ TEST_F(SettingControlsTest, RandomDigitColoursDisableTheirButtonAndGradientsThei
 TEST_F(SettingControlsTest, OptionsAndCheckBoxesGoStraightIntoTheRecord) {
     OpenPlainRecord();
     Find<QRadioButton>(QStringLiteral("optGrad3"))->click();
-    EXPECT_EQ(Record(0).ColorType, 3);
+    EXPECT_EQ(Record(0).ColorType, ColorRule::DiagonalGradient);
     EXPECT_TRUE(Record(0).Modified);
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("plain.dat(更新)")});
 

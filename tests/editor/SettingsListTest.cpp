@@ -298,7 +298,7 @@ TEST_F(SettingsListTest, ClosingWritesTheListAndTheOrderOptionWithoutSavingRecor
     Open();
     TypeAndLeave(QStringLiteral("txtWait"), QStringLiteral("75"));
     Find<QRadioButton>(QStringLiteral("optRandom1"))->click();
-    QSignalSpy closed(window.get(), &Form2::Closed);
+    QSignalSpy closed(window.get(), &SettingsWindow::Closed);
     Trigger(QStringLiteral("mnuExit"));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window->isVisible());
@@ -327,7 +327,7 @@ TEST_F(SettingsListTest, ShowingTheScreenSaverSavesAllThenClosesAndAsksForIt) {
     const QString chosen = ProgramFile(QStringLiteral("shown.dat"));
     dialogs.saveAnswers = {chosen};
     Open();
-    QSignalSpy closed(window.get(), &Form2::Closed);
+    QSignalSpy closed(window.get(), &SettingsWindow::Closed);
     QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(window->ScreenSaverRequested());

@@ -30,8 +30,8 @@ protected:
         return ReadProfileString(ConfigurationFile(state), QStringLiteral("Display"), key,
                                  QStringLiteral("(missing)"), 100);
     }
-    frmSetting& Show() {
-        dialog = std::make_unique<frmSetting>(state, messages);
+    SoundMapDialog& Show() {
+        dialog = std::make_unique<SoundMapDialog>(state, messages);
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -51,7 +51,7 @@ protected:
     }
     void ClickOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }
 
-    std::unique_ptr<frmSetting> dialog;
+    std::unique_ptr<SoundMapDialog> dialog;
 };
 
 TEST_F(SoundMapDialogTest, OpensWithTheRowsOfTheConfigurationFile) {
@@ -62,7 +62,7 @@ TEST_F(SoundMapDialogTest, OpensWithTheRowsOfTheConfigurationFile) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("サウンドファイルの設定"));
     const QStringList characters{"-", "", "", "x", ""};
     const QStringList names{"minus", "", "", "letters", "alone"};
-    for (int r = 0; r < frmSetting::kRows; ++r) {
+    for (int r = 0; r < SoundMapDialog::kRows; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(Box(QStringLiteral("txtDis%1").arg(r))->text(), characters[r]);
         EXPECT_EQ(Box(QStringLiteral("txtFile%1").arg(r))->text(), names[r]);
@@ -72,7 +72,7 @@ TEST_F(SoundMapDialogTest, OpensWithTheRowsOfTheConfigurationFile) {
 
 TEST_F(SoundMapDialogTest, OpensEmptyWithoutAConfigurationFile) {
     Show();
-    for (int r = 0; r < frmSetting::kRows; ++r) {
+    for (int r = 0; r < SoundMapDialog::kRows; ++r) {
         EXPECT_TRUE(Box(QStringLiteral("txtDis%1").arg(r))->text().isEmpty());
         EXPECT_TRUE(Box(QStringLiteral("txtFile%1").arg(r))->text().isEmpty());
     }

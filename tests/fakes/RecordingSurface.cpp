@@ -26,8 +26,8 @@ double RecordingSurface::TextWidth(const QString& text) const {
     return charWidth_ * static_cast<double>(text.toUcs4().size());
 }
 
-void RecordingSurface::Cls() {
-    log_.push_back({Op::Cls, {}, LineEnd::Continue, x_, y_, backColor_});
+void RecordingSurface::Clear() {
+    log_.push_back({Op::Clear, {}, LineEnd::Continue, x_, y_, backColor_});
     x_ = 0;
     y_ = 0;
 }

@@ -11,7 +11,7 @@ namespace zeto::testing {
 // Every character advances by CharWidth twips (an empty text by 0); a line is LineHeight high.
 class RecordingSurface : public Surface {
 public:
-    enum class Op { SetBackColor, DrawText, Cls };
+    enum class Op { SetBackColor, DrawText, Clear };
     struct Entry {
         Op op;
         QString text;
@@ -38,7 +38,7 @@ public:
     void SetCurrentY(double y) override { y_ = y; }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
-    void Cls() override;
+    void Clear() override;
 
     const std::vector<Entry>& Log() const { return log_; }
     // The DrawText entries with a non-empty text, in order.

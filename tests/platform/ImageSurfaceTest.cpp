@@ -213,7 +213,7 @@ TEST_F(ImageSurfaceTest, ClsFillsWithBackColorAndReturnsThePenHome) {
     surface.SetCurrentX(500);
     ASSERT_FALSE(PixelsNot(surface.Image(), ToRgb(kBack)).empty());
 
-    surface.Cls();
+    surface.Clear();
     EXPECT_TRUE(PixelsNot(surface.Image(), ToRgb(kBack)).empty());
     EXPECT_DOUBLE_EQ(surface.CurrentX(), 0);
     EXPECT_DOUBLE_EQ(surface.CurrentY(), 0);
@@ -235,7 +235,7 @@ TEST_F(ImageSurfaceTest, DirtyAreaCoversEveryChangedPixel) {
             ASSERT_TRUE(dirty.contains(point)) << point.x() << "," << point.y();
         }
         EXPECT_TRUE(surface.DirtyArea().isEmpty());
-        surface.Cls();
+        surface.Clear();
         surface.TakeDirtyArea();
     }
 }

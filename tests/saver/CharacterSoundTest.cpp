@@ -34,8 +34,8 @@ class PrintWaveTest : public SaverTest {};
 
 TEST_F(PrintWaveTest, PlaysFromTheRecordsFolder) {
     Record(0).SoundFolder = QStringLiteral("/home/u/voices/");
-    EXPECT_EQ(PrintWave(saver, QStringLiteral("7")), 1);
-    EXPECT_EQ(PrintWave(saver, QString()), 1);
+    EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("7")), 1);
+    EXPECT_EQ(SpeakCharacter(saver, QString()), 1);
     EXPECT_EQ(sound.played, QStringList({"/home/u/voices/7.wav", "/home/u/voices/.wav"}));
     EXPECT_EQ(host.sleeps, (std::vector<int>{10, 10}));
     EXPECT_EQ(host.pumps, 2);
@@ -43,7 +43,7 @@ TEST_F(PrintWaveTest, PlaysFromTheRecordsFolder) {
 
 TEST_F(PrintWaveTest, RetriesUntilTheSoundPlays) {
     sound.answers = {false, false, false, true};
-    EXPECT_EQ(PrintWave(saver, QStringLiteral("1")), 1);
+    EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("1")), 1);
     EXPECT_EQ(sound.played.size(), 4u);
     EXPECT_TRUE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 0);
@@ -61,7 +61,7 @@ TEST_F(PrintWaveTest, GivingUpSilencesTheRecordAndLengthensItsInterval) {
         Record(0).Wait = c.wait;
         sound.played.clear();
         host.sleeps.clear();
-        EXPECT_EQ(PrintWave(saver, QStringLiteral("1")), 0);
+        EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("1")), 0);
         EXPECT_EQ(sound.played.size(), 150u);
         EXPECT_EQ(host.sleeps, std::vector<int>(150, 10));
         EXPECT_FALSE(Record(0).PlaySound);
@@ -81,7 +81,7 @@ TEST_F(PrintWaveTest, InputDuringTheRetriesStopsThem) {
         }
     } endingHost;
     SaverRun run{state, surface, endingHost, sound, {}};
-    EXPECT_EQ(PrintWave(run, QStringLiteral("1")), 0);
+    EXPECT_EQ(SpeakCharacter(run, QStringLiteral("1")), 0);
     EXPECT_EQ(sound.played.size(), 3u);
 }
 

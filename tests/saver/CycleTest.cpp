@@ -33,7 +33,7 @@ TEST_F(CycleTest, ListOrderStartsAtTheSecondRecord) {
         saver.Run.CurrentIndex = 0;
         std::vector<int> shown;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            setting(saver);
+            StartCycle(saver);
             shown.push_back(saver.Run.CurrentIndex);
         }
         EXPECT_EQ(shown, c.expected) << c.records << " records, random " << c.randomOrder;
@@ -47,7 +47,7 @@ TEST_F(CycleTest, SettingOpensTheTextAndSetsFontAndBackground) {
     Record(0).FontItalic = false;
     Record(0).Colors[0] = {10, 20, 30};
 
-    setting(saver);
+    StartCycle(saver);
 
     EXPECT_EQ(surface.Font().Name, QStringLiteral("IPAGothic"));
     EXPECT_EQ(surface.Font().Size, 300);
@@ -65,12 +65,12 @@ TEST_F(CycleTest, RandomBackgroundIsDrawnEachCycleAndKeptInTheRecord) {
     Record(0).RandomFlags[0] = true;
     host.randomValues = {0.5, 0.1, 0.002, 1.0 / 510, 0.3, 0.9};
 
-    setting(saver);
+    StartCycle(saver);
     // Which draws nothing in list order; red, green, blue come next, 255 × r rounded to even.
     EXPECT_EQ(Record(0).Colors[0], (RGBTriple{128, 26, 1}));
     EXPECT_EQ(surface.BackColor(), PackRGB(128, 26, 1));
 
-    setting(saver);
+    StartCycle(saver);
     EXPECT_EQ(Record(0).Colors[0], (RGBTriple{0, 76, 230}));
     EXPECT_EQ(host.reseeds, 6) << "Which, the cycle and the colour each reseed";
 }

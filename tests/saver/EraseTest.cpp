@@ -35,7 +35,7 @@ protected:
     void Run(int characters) {
         Prepare(Distinct(characters));
         const int reseeds = host.reseeds;
-        ScreenSaver1(saver);
+        zeto::ShowGrid(saver);
         reseedsDuringGrid = host.reseeds - reseeds;
         long long shown = 0;
         for (const auto& entry : surface.Drawn()) {
@@ -120,7 +120,7 @@ TEST_F(EraseTest, RowLagRemovesTheCharactersWordLineRowsBehind) {
         shownAt.clear();
         Run(80);
         EXPECT_EQ(RemovedAfter(c.shown), c.removed);
-        // The last WordLine rows stay until the next cycle's Cls.
+        // The last WordLine rows stay until the next cycle's Clear.
         EXPECT_EQ(erasedAt.size(), 40u);
         ExpectErasingOnTheDisplayedPlaces();
     }
@@ -149,7 +149,7 @@ protected:
     FadeTest() {
         Record(0).FadeOut = true;
         Record(0).FadeSpeed = 10;
-        Record(0).ColorType = 1;
+        Record(0).ColorType = ColorRule::HorizontalGradient;
         Record(0).Colors[0] = {0, 0, 200};
         Record(0).Colors[1] = {0, 0, 0};
         Record(0).Colors[2] = {255, 0, 0};
@@ -181,7 +181,7 @@ TEST_F(FadeTest, TheTrailIsRepaintedFromTheBackgroundTowardsEachCharactersColour
         const Step& step = repainted[static_cast<std::size_t>(k - 1)];
         const long long position = 1 + k;
         EXPECT_EQ(step.position, position);
-        const PackedColor own = FColor1(saver, (position - 1) % 7 + 1);
+        const PackedColor own = HorizontalGradientColor(saver, (position - 1) % 7 + 1);
         // Red rises from the background's 0, blue falls from its 200.
         const PackedColor expected =
             PackRGB(StepChannel(RedOf(back), RedOf(own), k, 10), 0, StepChannel(200, 0, k, 10));

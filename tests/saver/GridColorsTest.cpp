@@ -44,20 +44,20 @@ protected:
     // how often the grid's preparation reseeded.
     int PrepareWithChannels(int first, int count) {
         WriteData(0, "1");
-        setting(saver);
+        StartCycle(saver);
         host.randomValues.clear();
         for (int k = 0; k < count; ++k) {
             host.randomValues.push_back((first + k) / 255.0);
         }
         host.randomDraws = 0;
         const int reseedsBefore = host.reseeds;
-        Setting1(saver);
+        PrepareGrid(saver);
         return host.reseeds - reseedsBefore;
     }
 
     // The colour the grid shows at column x, row y for `character`.
     PackedColor At(long long x, long long y, const QString& character = QStringLiteral("5")) {
-        return Fcolor(saver, x, y, character);
+        return GridColor(saver, x, y, character);
     }
 };
 
@@ -73,16 +73,16 @@ TEST_F(GridColorsTest, GradientsRunAcrossDownAndDiagonallyOverTheGrid) {
     ASSERT_EQ(saver.Run.ColumnCount, 7);
     ASSERT_EQ(saver.Run.RowCount, 10);
 
-    Record(0).ColorType = 1;
+    Record(0).ColorType = ColorRule::HorizontalGradient;
     const int reds[] = {36, 72, 109, 145, 182, 218, 255};
     for (int x = 1; x <= 7; ++x) {
         EXPECT_EQ(At(x, 3), PackRGB(reds[x - 1], 0, 0)) << x;
     }
-    Record(0).ColorType = 2;
+    Record(0).ColorType = ColorRule::VerticalGradient;
     EXPECT_EQ(At(4, 0), PackRGB(0, 0, 0));
     EXPECT_EQ(At(4, 9), PackRGB(90, 90, 90));
     // Diagonal: the span is 17 places, column 7 of row 9 gives 16 of them.
-    Record(0).ColorType = 3;
+    Record(0).ColorType = ColorRule::DiagonalGradient;
     EXPECT_EQ(At(7, 9), PackRGB(0, 0, 160));
 }
 
@@ -113,7 +113,7 @@ TEST_F(GridColorsTest, DigitsTakeTheirColourAndEverythingElseIsWhite) {
 TEST_F(GridColorsTest, ATypeNoDialogOffersDrawsBlackAndDrawsNoRandomColours) {
     for (const int type : {0, 5, -3, 300}) {
         SCOPED_TRACE(type);
-        Record(0).ColorType = static_cast<std::int16_t>(type);
+        Record(0).ColorType = static_cast<ColorRule>(type);
         Record(0).RandomFlags = {true, true, true, true, true, true};
         Record(0).Colors[0] = {10, 10, 10};
         const DisplaySetting before = Record(0);
@@ -130,7 +130,7 @@ TEST_F(GridColorsTest, ATypeNoDialogOffersDrawsBlackAndDrawsNoRandomColours) {
 TEST_F(GridColorsTest, ARandomGradientPairIsDrawnStartThenEndAndKeptInTheRecord) {
     for (const int type : {1, 2, 3}) {
         SCOPED_TRACE(type);
-        Record(0).ColorType = static_cast<std::int16_t>(type);
+        Record(0).ColorType = static_cast<ColorRule>(type);
         Record(0).RandomFlags = {};
         Record(0).RandomFlags[static_cast<std::size_t>(type)] = true;
         EXPECT_EQ(PrepareWithChannels(10, 6), 1);
@@ -140,7 +140,7 @@ TEST_F(GridColorsTest, ARandomGradientPairIsDrawnStartThenEndAndKeptInTheRecord)
 }
 
 TEST_F(GridColorsTest, RandomDigitColoursAreNewEachCycleWithAReseedPerDigit) {
-    Record(0).ColorType = 4;
+    Record(0).ColorType = ColorRule::DigitColors;
     Record(0).RandomFlags[4] = true;
     EXPECT_EQ(PrepareWithChannels(100, 30), 10);
     for (int i = 0; i < 10; ++i) {
@@ -153,7 +153,7 @@ TEST_F(GridColorsTest, RandomDigitColoursAreNewEachCycleWithAReseedPerDigit) {
 }
 
 TEST_F(GridColorsTest, WithoutTheRandomFlagThePaletteIsTheStoredDigitColours) {
-    Record(0).ColorType = 4;
+    Record(0).ColorType = ColorRule::DigitColors;
     Record(0).NumberColors[3] = {1, 2, 3};
     const auto stored = Record(0).NumberColors;
     Prepare("1");
@@ -163,10 +163,10 @@ TEST_F(GridColorsTest, WithoutTheRandomFlagThePaletteIsTheStoredDigitColours) {
 
 TEST_F(GridColorsTest, TheDisplayDrawsEachColumnInItsGradientColour) {
     UseGrid(7, 2);
-    Record(0).ColorType = 1;
+    Record(0).ColorType = ColorRule::HorizontalGradient;
     Record(0).Colors[1] = {0, 0, 0};
     Record(0).Colors[2] = {255, 0, 0};
-    ShowGrid("12345678901234");
+    ShowGridOf("12345678901234");
     const auto drawn = surface.Drawn();
     ASSERT_EQ(drawn.size(), 14u);
     const int reds[] = {36, 72, 109, 145, 182, 218, 255};

@@ -22,7 +22,7 @@ protected:
         Record(0).Wait = 0;
         // Black background; letters are drawn white, digits in their own colours.
         Record(0).Colors[0] = {0, 0, 0};
-        Record(0).ColorType = 4;
+        Record(0).ColorType = ColorRule::DigitColors;
         UseGrid(7, 9);
     }
 
@@ -35,14 +35,14 @@ protected:
     // Prepares a cycle of record 0 showing `bytes`, up to the grid's display.
     void Prepare(const QByteArray& bytes) {
         WriteData(0, bytes);
-        setting(saver);
-        Setting1(saver);
+        StartCycle(saver);
+        PrepareGrid(saver);
         surface.ClearLog();
     }
 
-    long long ShowGrid(const QByteArray& bytes) {
+    long long ShowGridOf(const QByteArray& bytes) {
         Prepare(bytes);
-        return ScreenSaver1(saver);
+        return zeto::ShowGrid(saver);
     }
 
     // The texts drawn in a colour other than the background: what the user sees appear.

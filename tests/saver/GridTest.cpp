@@ -50,10 +50,10 @@ TEST_F(GridTest, CountsFollowTheSurfaceAndTheFadeTrail) {
 TEST_F(GridTest, MeasuringDrawsInTheBackgroundAndLeavesAClearSurface) {
     Record(0).Colors[0] = {0, 0, 128};
     WriteData(0, "1");
-    setting(saver);
+    StartCycle(saver);
     surface.SetForeColor(0x123456);
     surface.ClearLog();
-    Setting1(saver);
+    PrepareGrid(saver);
 
     const PackedColor back = PackRGB(0, 0, 128);
     int measuringDraws = 0;
@@ -64,7 +64,7 @@ TEST_F(GridTest, MeasuringDrawsInTheBackgroundAndLeavesAClearSurface) {
         }
     }
     EXPECT_EQ(measuringDraws, 9 + 10);
-    EXPECT_EQ(surface.Log().back().op, Op::Cls);
+    EXPECT_EQ(surface.Log().back().op, Op::Clear);
     EXPECT_EQ(surface.ForeColor(), 0x123456u);
     EXPECT_EQ(surface.CurrentX(), 0);
     EXPECT_EQ(surface.CurrentY(), 0);
@@ -75,14 +75,14 @@ TEST_F(GridTest, AFontThatDoesNotMoveThePenStillEndsTheMeasurement) {
     Prepare("1");
     EXPECT_LE(saver.Run.ColumnCount, 0);
     EXPECT_EQ(saver.Run.RowCount, 0);
-    EXPECT_EQ(ScreenSaver1(saver), 0);
+    EXPECT_EQ(zeto::ShowGrid(saver), 0);
     EXPECT_TRUE(host.sleeps.empty());
 }
 
 TEST_F(GridTest, TextIsLaidOutRowByRowAndCutAtTheGridsEnd) {
     UseGrid(3, 2);
     Record(0).Wait = 25;
-    EXPECT_EQ(ShowGrid("abcdefgh"), 6);
+    EXPECT_EQ(ShowGridOf("abcdefgh"), 6);
 
     struct Expected {
         const char* text;
@@ -117,7 +117,7 @@ TEST_F(GridTest, PlacesPastTheTextsEndStillWaitSoundAndErase) {
     Record(0).FadeOut = false;
     Record(0).SameSpeed = true;
     Record(0).WordLine = 1;
-    EXPECT_EQ(ShowGrid("ab"), 2);
+    EXPECT_EQ(ShowGridOf("ab"), 2);
 
     EXPECT_EQ(sound.played, QStringList({"/sounds/a.wav", "/sounds/b.wav", "/sounds/.wav",
                                          "/sounds/.wav", "/sounds/.wav", "/sounds/.wav"}));
@@ -139,7 +139,7 @@ TEST_F(GridTest, TheErasePenDoesNotMoveTheDisplay) {
     Record(0).FadeOut = false;
     Record(0).SameSpeed = true;
     Record(0).WordLine = 1;
-    ShowGrid(Distinct(9));
+    ShowGridOf(Distinct(9));
 
     for (const auto& entry : surface.Drawn()) {
         if (entry.color == surface.BackColor()) {
@@ -155,7 +155,7 @@ TEST_F(GridTest, TheErasePenDoesNotMoveTheDisplay) {
 TEST_F(GridTest, InputEndsTheGridAtOnce) {
     UseGrid(3, 3);
     EndAtPump(2);
-    EXPECT_EQ(ShowGrid("abcdefghi"), 2);
+    EXPECT_EQ(ShowGridOf("abcdefghi"), 2);
     EXPECT_EQ(host.sleeps.size(), 1u);
 }
 
@@ -163,7 +163,7 @@ TEST_F(GridTest, TheCycleLoopShowsGridRecordsFromTheFirstCharacterEachTime) {
     UseGrid(2, 1);
     WriteData(0, "xyz");
     EndAtPump(6);
-    ScreenSaver(saver);
+    RunCycles(saver);
 
     EXPECT_EQ(Shown(), QStringList({"x", "y", "x", "y"}));
 }
@@ -172,7 +172,7 @@ TEST_F(GridTest, AGridWithoutColumnsRestsInsteadOfSpinning) {
     surface = RecordingSurface(150, 2000);
     WriteData(0, "123");
     EndAtPump(3);
-    ScreenSaver(saver);
+    RunCycles(saver);
     EXPECT_TRUE(Shown().isEmpty());
     EXPECT_EQ(host.sleeps, std::vector<int>(3, 500));
 }

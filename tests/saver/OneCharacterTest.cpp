@@ -24,10 +24,10 @@ protected:
 
     long long ShowData(const QByteArray& bytes) {
         WriteData(0, bytes);
-        setting(saver);
-        Set0(saver);
+        StartCycle(saver);
+        PrepareOneByOne(saver);
         surface.ClearLog();
-        return ScreenSaver2(saver);
+        return ShowOneByOne(saver);
     }
 };
 
@@ -44,11 +44,11 @@ TEST_F(OneCharacterTest, EachCharacterIsDrawnSoundedWaitedPumpedAndCleared) {
     EXPECT_EQ(log[0].end, LineEnd::EndLine);
     EXPECT_EQ(log[0].x, 4680);
     EXPECT_EQ(log[0].y, 2760);
-    EXPECT_EQ(log[1].op, Op::Cls);
+    EXPECT_EQ(log[1].op, Op::Clear);
     EXPECT_EQ(log[2].text, QStringLiteral("."));
     EXPECT_EQ(log[2].x, 4680);
     EXPECT_EQ(log[2].y, 2760);
-    EXPECT_EQ(log[3].op, Op::Cls);
+    EXPECT_EQ(log[3].op, Op::Clear);
     EXPECT_EQ(sound.played, QStringList({"/sounds/7.wav", "/sounds/Point.wav"}));
     // Each sound is followed by its 10 ms pause, then the display interval.
     EXPECT_EQ(host.sleeps, (std::vector<int>{10, 40, 10, 40}));
@@ -81,11 +81,11 @@ TEST_F(OneCharacterTest, RandomDigitColoursChangeEveryCycleAndStayInTheRecord) {
     }
     WriteData(0, "0123456789");
 
-    setting(saver);
-    Set0(saver);
+    StartCycle(saver);
+    PrepareOneByOne(saver);
     const auto first = Record(0).NumberColors;
-    setting(saver);
-    Set0(saver);
+    StartCycle(saver);
+    PrepareOneByOne(saver);
     const auto second = Record(0).NumberColors;
 
     std::set<PackedColor> distinct;

@@ -41,14 +41,14 @@ TEST_F(ScreenSaverTest, StartHidesThePointerReadsTheSoundMapAndShowsTheWindow) {
 
 TEST_F(ScreenSaverTest, CyclesRepeatTheTextUntilInputEndsThem) {
     EndAtPump(7);
-    ScreenSaver(saver);
+    RunCycles(saver);
     // Two characters and the pump between cycles, twice, then the first character again.
     QStringList drawn;
     for (const auto& entry : surface.Drawn()) {
         drawn << entry.text;
     }
     EXPECT_EQ(drawn, QStringList({"1", "2", "1", "2", "1"}));
-    EXPECT_NE(surface.Log().back().op, Op::Cls) << "the screen is left as it was";
+    EXPECT_NE(surface.Log().back().op, Op::Clear) << "the screen is left as it was";
 }
 
 TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
@@ -61,7 +61,7 @@ TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
         Record(0).OneByOne = oneByOne;
         Record(0).PlaySound = true;
         EndAtPump(3);
-        ScreenSaver(saver);
+        RunCycles(saver);
         EXPECT_TRUE(surface.Drawn().empty());
         EXPECT_TRUE(sound.played.isEmpty());
         EXPECT_EQ(host.sleeps, (std::vector<int>{500, 500, 500}));
@@ -69,7 +69,7 @@ TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
 }
 
 TEST_F(ScreenSaverTest, AKeyShowsThePointerAndEndsTheRun) {
-    mouse_off(host);
+    HidePointer(host);
     OnCharacterKey(saver);
     EXPECT_TRUE(host.Ended());
     EXPECT_GE(host.cursorCount, 0);
@@ -96,7 +96,7 @@ TEST_F(ScreenSaverTest, PointerMovementBeyondFiveTwipsEndsTheRun) {
     for (const Case& c : cases) {
         FakeHost fresh;
         SaverRun run{state, surface, fresh, sound, {}};
-        mouse_off(fresh);
+        HidePointer(fresh);
         for (const Move& move : c.moves) {
             OnPointerMove(run, move.x, move.y);
         }
@@ -111,7 +111,7 @@ TEST_F(ScreenSaverTest, AFailingSoundChangesTheRecordInMemoryOnly) {
     Record(0).PlaySound = true;
     sound.defaultAnswer = false;
     EndAtPump(3);
-    ScreenSaver(saver);
+    RunCycles(saver);
     EXPECT_FALSE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 200);
     QFile file(settingsFile);

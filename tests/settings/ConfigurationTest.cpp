@@ -240,10 +240,10 @@ TEST_F(ConfigurationTest, FileExistsOnlyForPlainExistingFiles) {
 
 TEST(TrimNullsTest, RemovesOnlyTrailingNulls) {
     const QChar nul(u'\0');
-    EXPECT_EQ(TrimNulls(QStringLiteral("a.dat") + nul + nul), QStringLiteral("a.dat"));
-    EXPECT_EQ(TrimNulls(QStringLiteral("a") + nul + QStringLiteral("b")),
+    EXPECT_EQ(WithoutTrailingNulls(QStringLiteral("a.dat") + nul + nul), QStringLiteral("a.dat"));
+    EXPECT_EQ(WithoutTrailingNulls(QStringLiteral("a") + nul + QStringLiteral("b")),
               QStringLiteral("a") + nul + QStringLiteral("b"));
-    EXPECT_EQ(TrimNulls(QString(3, nul)), QString());
+    EXPECT_EQ(WithoutTrailingNulls(QString(3, nul)), QString());
 }
 
 TEST_F(ConfigurationTest, ReadsTheSoundMap) {

@@ -23,7 +23,7 @@ TEST(DefaultsTest, FillsEveryFieldAndTable) {
     EXPECT_EQ(record.FontName, QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(record.FontSize, 300);
     EXPECT_TRUE(record.PlaySound && record.FontBold && record.FontItalic);
-    EXPECT_EQ(record.ColorType, 4);
+    EXPECT_EQ(record.ColorType, ColorRule::DigitColors);
     EXPECT_EQ(record.Wait, 0);
     EXPECT_EQ(record.FadeSpeed, 10);
     EXPECT_EQ(record.EraseInterval, 10);

@@ -96,7 +96,7 @@ DisplaySetting VariedRecord() {
     record.FontSize = -32768;
     record.FontBold = false;
     record.FontItalic = true;
-    record.ColorType = 2;
+    record.ColorType = ColorRule::VerticalGradient;
     record.Wait = 32767;
     record.FadeSpeed = -5;
     record.EraseInterval = 0;
@@ -336,7 +336,7 @@ TEST_F(SettingsFileTest, ABadFieldKeepsEverythingFromItOn) {
          }},
         {"an empty field where a number belongs", 34, " 4 ,  , 10 , 10 , 2 ", false,
          [](const DisplaySetting& record, const DisplaySetting& before) {
-             EXPECT_EQ(record.ColorType, 4);
+             EXPECT_EQ(record.ColorType, ColorRule::DigitColors);
              EXPECT_EQ(record.Wait, before.Wait);
              EXPECT_EQ(record.FadeSpeed, before.FadeSpeed);
              EXPECT_EQ(record.WordLine, before.WordLine);

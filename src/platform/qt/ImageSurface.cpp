@@ -105,7 +105,7 @@ double ImageSurface::LineHeight() const {
     return metrics_.lineSpacing() * twipsPerPixel_;
 }
 
-void ImageSurface::Cls() {
+void ImageSurface::Clear() {
     Fill();
     x_ = 0;
     y_ = 0;

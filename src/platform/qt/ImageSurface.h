@@ -35,7 +35,7 @@ public:
 
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
-    void Cls() override;
+    void Clear() override;
 
     // One line of the current font, twips.
     double LineHeight() const;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "editor/ConfigurationNotSaved.h"
-#include "editor/Form2.h"
 #include "editor/ListItemText.h"
 #include "editor/SettingControls.h"
+#include "editor/SettingsWindow.h"
 #include "settings/Configuration.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
@@ -20,20 +20,20 @@ const QString kSettingsFilter = QStringLiteral("ZETO設定ファイル(*.dat)|*.
 
 }  // namespace
 
-void Form2::ResetList() {
+void SettingsWindow::ResetList() {
     state_.Settings.assign(1, DisplaySetting{});
     SetDefaults(state_, 0);
     LoadList();
 }
 
 // The selection stays where it is.
-void Form2::AddDefaultRecord() {
+void SettingsWindow::AddDefaultRecord() {
     state_.Settings.emplace_back();
     SetDefaults(state_, static_cast<int>(state_.Settings.size()) - 1);
     lstFile_->addItem(ListItemText(state_.Settings.back()));
 }
 
-void Form2::AddSettingsFile() {
+void SettingsWindow::AddSettingsFile() {
     const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), state_.ProgramFolder,
                                             kOpenFileMustExist, QString(), kSettingsFilter});
     if (path.isEmpty()) {
@@ -50,7 +50,7 @@ void Form2::AddSettingsFile() {
 
 // The record that takes the deleted one's place (or the new last one) is selected and shown, so
 // no command works on a removed record.
-void Form2::DeleteSelected() {
+void SettingsWindow::DeleteSelected() {
     const int row = lstFile_->currentRow();
     if (row < 0) {
         return;
@@ -67,20 +67,20 @@ void Form2::DeleteSelected() {
     SelectListItem(std::min(row, static_cast<int>(state_.Settings.size()) - 1));
 }
 
-void Form2::SaveSelected() {
+void SettingsWindow::SaveSelected() {
     SaveFile(state_.EditIndex);
     SaveConfiguration();
 }
 
 // Each record's save runs the text boxes' checks again, as saving one record does.
-void Form2::SaveAll() {
+void SettingsWindow::SaveAll() {
     for (int i = 0; i < static_cast<int>(state_.Settings.size()); ++i) {
         SaveFile(i);
     }
     SaveConfiguration();
 }
 
-void Form2::ShowScreenSaver() {
+void SettingsWindow::ShowScreenSaver() {
     SaveAll();
     screenSaverRequested_ = true;
     close();
@@ -88,7 +88,7 @@ void Form2::ShowScreenSaver() {
 
 // Asks for a file name when the record has none; writes it only when it has changes. A failed
 // write puts the record back as it was, unsaved and marked, and says why.
-void Form2::SaveFile(int i) {
+void SettingsWindow::SaveFile(int i) {
     controls_->CommitTextBoxes();
     DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(i));
     const QString previousPath = record.FilePath;
@@ -117,7 +117,7 @@ void Form2::SaveFile(int i) {
     }
 }
 
-void Form2::SaveConfiguration() {
+void SettingsWindow::SaveConfiguration() {
     if (!Save(state_, optRandom_[1]->isChecked())) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_);
     }

@@ -1,5 +1,5 @@
 // Reading a number typed into a text box of the settings window.
-#include "editor/BoxNumber.h"
+#include "editor/WholeNumber.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,7 +18,7 @@ bool AllDigits(QStringView text) {
 
 }  // namespace
 
-std::optional<std::int16_t> BoxNumber(const QString& text) {
+std::optional<std::int16_t> ParseWholeNumber(const QString& text) {
     QStringView number = QStringView(text).trimmed();
     bool negative = false;
     if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1Char('-'))) {

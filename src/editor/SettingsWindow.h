@@ -18,12 +18,12 @@ namespace zeto {
 
 class SettingControls;
 
-class Form2 : public QMainWindow {
+class SettingsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
-          QWidget* parent = nullptr);
+    SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
+                   QWidget* parent = nullptr);
 
     // The window closed through "スクリーンセーバーの表示": the screen saver should start.
     bool ScreenSaverRequested() const { return screenSaverRequested_; }

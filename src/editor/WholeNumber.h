@@ -11,6 +11,6 @@ namespace zeto {
 // optional fraction that is rounded to the nearest integer, an exact half to the even one
 // (2.5 gives 2, 3.5 gives 4). Nothing when the text is empty, is not such a number or falls
 // outside -32768..32767 after rounding.
-std::optional<std::int16_t> BoxNumber(const QString& text);
+std::optional<std::int16_t> ParseWholeNumber(const QString& text);
 
 }  // namespace zeto

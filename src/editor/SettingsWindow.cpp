@@ -1,5 +1,5 @@
 // The settings window: the list of settings files, its menus, and the edited setting's controls.
-#include "editor/Form2.h"
+#include "editor/SettingsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,8 +42,8 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
 
 }  // namespace
 
-Form2::Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
-             QWidget* parent)
+SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
+                               Shell& shell, QWidget* parent)
     : QMainWindow(parent), state_(state), dialogs_(dialogs), messages_(messages), shell_(shell) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("設定"));
@@ -71,7 +71,7 @@ Form2::Form2(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& s
     LoadList();
 }
 
-QWidget* Form2::BuildListArea() {
+QWidget* SettingsWindow::BuildListArea() {
     lstFile_ = new QListWidget;
     lstFile_->setObjectName(QStringLiteral("lstFile"));
     // As tall as the button and the order options beside it.
@@ -111,40 +111,40 @@ QWidget* Form2::BuildListArea() {
             OnListSelected(row);
         }
     });
-    connect(lstFile_, &QListWidget::itemDoubleClicked, this, &Form2::SaveSelected);
+    connect(lstFile_, &QListWidget::itemDoubleClicked, this, &SettingsWindow::SaveSelected);
     connect(lstFile_, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint& position) {
                 mnuListBox_->exec(lstFile_->viewport()->mapToGlobal(position));
             });
-    connect(cmdAddFile_, &QPushButton::clicked, this, &Form2::AddSettingsFile);
+    connect(cmdAddFile_, &QPushButton::clicked, this, &SettingsWindow::AddSettingsFile);
     return area;
 }
 
-void Form2::BuildMenus() {
+void SettingsWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(AddAction(file, QStringLiteral("一覧を初期化(&N)"), "mnuNew",
                       QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &Form2::ResetList);
+            &QAction::triggered, this, &SettingsWindow::ResetList);
     file->addSeparator();
     connect(AddAction(file, QStringLiteral("初期設定ファイルを追加(&F)"), "mnuAddDefault"),
-            &QAction::triggered, this, &Form2::AddDefaultRecord);
+            &QAction::triggered, this, &SettingsWindow::AddDefaultRecord);
     connect(AddAction(file, QStringLiteral("設定ファイルを追加(&O)..."), "mnuOpen",
                       QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, &Form2::AddSettingsFile);
+            &QAction::triggered, this, &SettingsWindow::AddSettingsFile);
     connect(AddAction(file, QStringLiteral("選択ファイルを削除(&D)"), "mnuDelete"),
-            &QAction::triggered, this, &Form2::DeleteSelected);
+            &QAction::triggered, this, &SettingsWindow::DeleteSelected);
     file->addSeparator();
     connect(AddAction(file, QStringLiteral("選択ファイルを保存(&S)"), "mnuSave",
                       QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, &Form2::SaveSelected);
+            &QAction::triggered, this, &SettingsWindow::SaveSelected);
     connect(AddAction(file, QStringLiteral("すべて保存(&A)"), "mnuSaveAll",
                       QKeySequence(Qt::CTRL | Qt::Key_A)),
-            &QAction::triggered, this, &Form2::SaveAll);
+            &QAction::triggered, this, &SettingsWindow::SaveAll);
     file->addSeparator();
     connect(AddAction(file, QStringLiteral("スクリーンセーバーの表示(&D)"), "mnuShow",
                       QKeySequence(Qt::CTRL | Qt::Key_D)),
-            &QAction::triggered, this, &Form2::ShowScreenSaver);
+            &QAction::triggered, this, &SettingsWindow::ShowScreenSaver);
     file->addSeparator();
     connect(AddAction(file, QStringLiteral("ZETOの終了(&X)"), "mnuExit"), &QAction::triggered, this,
             &QWidget::close);
@@ -153,7 +153,7 @@ void Form2::BuildMenus() {
     QAction* soundMap = menuBar()->addAction(QStringLiteral("その他の設定(&S)"));
     soundMap->setObjectName(QStringLiteral("mnuSetting"));
     connect(soundMap, &QAction::triggered, this, [this] {
-        frmSetting dialog(state_, messages_, this);
+        SoundMapDialog dialog(state_, messages_, this);
         dialog.exec();
     });
     BuildHelpMenu();
@@ -162,15 +162,15 @@ void Form2::BuildMenus() {
     mnuListBox_ = new QMenu(QStringLiteral("リストボックス(&L)"), this);
     mnuListBox_->setObjectName(QStringLiteral("mnuListBox"));
     connect(AddAction(mnuListBox_, QStringLiteral("ファイルを追加(&A)"), "mnuListAdd"),
-            &QAction::triggered, this, &Form2::AddSettingsFile);
+            &QAction::triggered, this, &SettingsWindow::AddSettingsFile);
     connect(AddAction(mnuListBox_, QStringLiteral("ファイルを保存(&S)"), "mnuListSave"),
-            &QAction::triggered, this, &Form2::SaveSelected);
+            &QAction::triggered, this, &SettingsWindow::SaveSelected);
     connect(AddAction(mnuListBox_, QStringLiteral("ファイルを削除(&D)"), "mnuListDelete"),
-            &QAction::triggered, this, &Form2::DeleteSelected);
+            &QAction::triggered, this, &SettingsWindow::DeleteSelected);
 }
 
 // Acts on whichever control has the focus when the command runs.
-void Form2::BuildEditMenu() {
+void SettingsWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     QAction* cut = AddAction(edit, QStringLiteral("切り取り(&T)"), "mnuCut",
@@ -186,7 +186,7 @@ void Form2::BuildEditMenu() {
 }
 
 // The shell's answer is not looked at: a missing document or viewer is the desktop's to report.
-void Form2::BuildHelpMenu() {
+void SettingsWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(AddAction(help, QStringLiteral("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered,
@@ -197,13 +197,13 @@ void Form2::BuildHelpMenu() {
             [this] { shell_.OpenDocument(state_.ProgramFolder + QStringLiteral("help.htm")); });
     connect(AddAction(help, QStringLiteral("バージョン情報(&V)..."), "mnuAbout"),
             &QAction::triggered, this, [this] {
-                frmAbout about(this);
+                AboutBox about(this);
                 about.exec();
             });
 }
 
 // Fills the list from Settings, sets the order options from RandomOrder and shows the first record.
-void Form2::LoadList() {
+void SettingsWindow::LoadList() {
     {
         const QSignalBlocker blocker(lstFile_);
         lstFile_->clear();
@@ -217,7 +217,7 @@ void Form2::LoadList() {
 }
 
 // Selects a list item from code and runs the selection handler, as a click would.
-void Form2::SelectListItem(int row) {
+void SettingsWindow::SelectListItem(int row) {
     {
         const QSignalBlocker blocker(lstFile_);
         lstFile_->setCurrentRow(row);
@@ -226,17 +226,17 @@ void Form2::SelectListItem(int row) {
 }
 
 // Shows the record as it was: loading the controls marks it, so its mark is put back after.
-void Form2::OnListSelected(int row) {
+void SettingsWindow::OnListSelected(int row) {
     const bool modified = state_.Settings.at(static_cast<std::size_t>(row)).Modified;
     state_.EditIndex = row;
-    controls_->Contents(row);
+    controls_->ShowRecord(row);
     if (!modified && ItemText(row).endsWith(kModifiedMark)) {
         SetItemText(row, ItemText(row).chopped(kModifiedMark.size()));
     }
     state_.Settings[static_cast<std::size_t>(row)].Modified = modified;
 }
 
-void Form2::MarkModified() {
+void SettingsWindow::MarkModified() {
     DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
     if (record.Modified) {
         return;
@@ -248,15 +248,15 @@ void Form2::MarkModified() {
     record.Modified = true;
 }
 
-QString Form2::ItemText(int row) const {
+QString SettingsWindow::ItemText(int row) const {
     return lstFile_->item(row)->text();
 }
 
-void Form2::SetItemText(int row, const QString& text) {
+void SettingsWindow::SetItemText(int row, const QString& text) {
     lstFile_->item(row)->setText(text);
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void SettingsWindow::closeEvent(QCloseEvent* event) {
     SaveConfiguration();
     event->accept();
     emit Closed();
