@@ -39,7 +39,7 @@ QRadioButton* Option(int index, const QString& caption) {
 EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
                          std::function<void()> markModified, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages), markModified_(std::move(markModified)) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("EraseDialog"));
     setWindowTitle(QStringLiteral("文字の消去設定"));
     // The settings window's Japanese font.
     setAttribute(Qt::WA_WindowPropagation);

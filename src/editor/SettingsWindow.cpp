@@ -45,7 +45,7 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
 SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
                                Shell& shell, QWidget* parent)
     : QMainWindow(parent), state_(state), dialogs_(dialogs), messages_(messages), shell_(shell) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("設定"));
     // No minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

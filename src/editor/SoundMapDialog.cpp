@@ -26,7 +26,7 @@ constexpr int kNameBoxWidth = 120;
 
 SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
-    setObjectName(QStringLiteral("frmSetting"));
+    setObjectName(QStringLiteral("SoundMapDialog"));
     setWindowTitle(QStringLiteral("サウンドファイルの設定"));
     setModal(true);
 

@@ -140,7 +140,7 @@ TEST_F(SoundMapDialogTest, AFailedWriteSaysSoAndKeepsTheDialogWithItsRows) {
 TEST_F(SoundMapDialogTest, TheMenuOpensItCentredOnTheScreen) {
     Open();
     WhileOpenFromMenu(QStringLiteral("mnuSetting"), [](QDialog& opened) {
-        EXPECT_EQ(opened.objectName(), QStringLiteral("frmSetting"));
+        EXPECT_EQ(opened.objectName(), QStringLiteral("SoundMapDialog"));
         const QPoint screenCentre = opened.screen()->availableGeometry().center();
         EXPECT_LE((opened.frameGeometry().center() - screenCentre).manhattanLength(), 1);
         QTest::mouseClick(opened.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
