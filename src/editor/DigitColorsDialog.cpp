@@ -59,8 +59,7 @@ RGBTriple& DigitColorsDialog::Entry(int k) {
 
 // A cancelled colour dialog gives back the face it was given, so the entry keeps its colour.
 void DigitColorsDialog::OnColorClicked(int k) {
-    const PackedColor color =
-        dialogs_.ShowColor(kColorStartFromGiven | kColorFullDialog, cmdColorN_[k]->Face());
+    const PackedColor color = dialogs_.ShowColor(cmdColorN_[k]->Face());
     cmdColorN_[k]->SetFace(color);
     Entry(k) = UnpackRGB(color);
     markModified_();

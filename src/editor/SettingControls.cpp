@@ -312,8 +312,7 @@ void SettingControls::OnRandomChanged(int k, bool checked) {
 }
 
 void SettingControls::OnColorClicked(int k) {
-    const PackedColor color =
-        dialogs_.ShowColor(kColorStartFromGiven | kColorFullDialog, cmdColor_[k]->Face());
+    const PackedColor color = dialogs_.ShowColor(cmdColor_[k]->Face());
     cmdColor_[k]->SetFace(color);
     Edited().Colors[k] = UnpackRGB(color);
     markModified_();
@@ -322,8 +321,8 @@ void SettingControls::OnColorClicked(int k) {
 void SettingControls::OnFontClicked() {
     DisplaySetting& record = Edited();
     const FontChoice chosen =
-        dialogs_.ShowFont(kFontDialogFlags, {record.FontName, static_cast<double>(record.FontSize),
-                                             record.FontBold, record.FontItalic});
+        dialogs_.ShowFont({record.FontName, static_cast<double>(record.FontSize), record.FontBold,
+                           record.FontItalic});
     record.FontName = chosen.FontName;
     record.FontSize = FontSizeOf(chosen.FontSize);
     record.FontBold = chosen.FontBold;
@@ -332,9 +331,8 @@ void SettingControls::OnFontClicked() {
 }
 
 void SettingControls::OnDataFileClicked() {
-    const QString path =
-        dialogs_.ShowOpen({QStringLiteral("開く"), state_.ProgramFolder, kOpenFileMustExist,
-                           QString(), QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
+    const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), state_.ProgramFolder, QString(),
+                                            QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
     if (!path.isEmpty()) {
         txtDataFile_->setText(path);
     }

@@ -34,8 +34,8 @@ void SettingsWindow::AddDefaultRecord() {
 }
 
 void SettingsWindow::AddSettingsFile() {
-    const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), state_.ProgramFolder,
-                                            kOpenFileMustExist, QString(), kSettingsFilter});
+    const QString path = dialogs_.ShowOpen(
+        {QStringLiteral("開く"), state_.ProgramFolder, QString(), kSettingsFilter});
     if (path.isEmpty()) {
         return;
     }
@@ -94,9 +94,8 @@ void SettingsWindow::SaveFile(int i) {
     const QString previousPath = record.FilePath;
     const QString previousText = ItemText(i);
     if (record.FilePath.isEmpty()) {
-        const QString path =
-            dialogs_.ShowSave({QStringLiteral("保存"), state_.ProgramFolder,
-                               kSaveAskBeforeOverwrite, QString(), kSettingsFilter});
+        const QString path = dialogs_.ShowSave(
+            {QStringLiteral("保存"), state_.ProgramFolder, QString(), kSettingsFilter});
         if (path.isEmpty()) {
             return;
         }

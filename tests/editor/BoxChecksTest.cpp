@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "editor/ListItemText.h"
 #include "editor/SoundFolderCheck.h"
@@ -16,15 +17,20 @@ struct NumberCase {
     std::optional<std::int16_t> expected;
 };
 
-class BoxNumberTest : public ::testing::TestWithParam<NumberCase> {};
+// Test names show the typed text.
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
-TEST_P(BoxNumberTest, ReadsSixteenBitNumbersRoundingHalfToEven) {
+class WholeNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(WholeNumberTest, ReadsSixteenBitNumbersRoundingHalfToEven) {
     EXPECT_EQ(ParseWholeNumber(QString::fromUtf8(GetParam().text)), GetParam().expected)
         << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, BoxNumberTest,
+    Texts, WholeNumberTest,
     ::testing::Values(NumberCase{"7", 7}, NumberCase{"007", 7}, NumberCase{"  12\t", 12},
                       NumberCase{"+4", 4}, NumberCase{"-5", -5}, NumberCase{"0", 0},
                       NumberCase{"2.5", 2}, NumberCase{"3.5", 4}, NumberCase{"2.51", 3},

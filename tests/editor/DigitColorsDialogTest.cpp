@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 #include "ModalDialogTest.h"
 #include "editor/ColorButton.h"
@@ -18,6 +19,10 @@ struct DigitDialogCase {
     const char* dialog;
     int first;  // the NumberColors entry of button "0"
 };
+
+void PrintTo(const DigitDialogCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class DigitColorsDialogTest : public testing::ModalDialogTest,
                               public ::testing::WithParamInterface<DigitDialogCase> {
@@ -79,7 +84,7 @@ TEST_P(DigitColorsDialogTest, AButtonEditsItsOwnEntryFromItsFace) {
             const PackedColor face = Digit(dialog, k)->Face();
             Digit(dialog, k)->click();
             ASSERT_FALSE(dialogs.colorsAsked.empty());
-            EXPECT_EQ(dialogs.colorsAsked.back(), (ScriptedDialogs::ColorAsked{3, face}));
+            EXPECT_EQ(dialogs.colorsAsked.back(), face);
             EXPECT_EQ(Digit(dialog, k)->Face(), PackRGB(200, 100 + k, 50));
         });
         EXPECT_EQ(Record(0).NumberColors[dialogCase.first + k],

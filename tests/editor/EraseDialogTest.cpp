@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <optional>
+#include <ostream>
 
 #include "ModalDialogTest.h"
 #include "editor/TextBox.h"
@@ -125,6 +126,10 @@ struct BoxCase {
     std::optional<std::int16_t> stored;  // nothing: refused with the box's message
     const char* message;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.box << " \"" << c.typed << '"';
+}
 
 class EraseBoxCheckTest : public EraseDialogTest, public ::testing::WithParamInterface<BoxCase> {
 protected:

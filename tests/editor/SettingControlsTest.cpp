@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <ostream>
 
 #include "EditorWindowTest.h"
 #include "editor/ColorButton.h"
@@ -179,7 +180,7 @@ TEST_F(SettingControlsTest, AColourButtonPicksFromItsFaceAndACancelStillMarks) {
     dialogs.colorAnswers = {PackRGB(1, 128, 255)};
     Color(3)->click();
     ASSERT_EQ(dialogs.colorsAsked.size(), 2u);
-    EXPECT_EQ(dialogs.colorsAsked[1], (testing::ScriptedDialogs::ColorAsked{3, start}));
+    EXPECT_EQ(dialogs.colorsAsked[1], start);
     EXPECT_EQ(Record(0).Colors[3], (RGBTriple{1, 128, 255}));
     EXPECT_EQ(Color(3)->Face(), PackRGB(1, 128, 255));
 }
@@ -190,8 +191,7 @@ TEST_F(SettingControlsTest, TheFontIsPresetRoundedAndMarksTheRecordEvenWhenUncha
     Find<QPushButton>(QStringLiteral("cmdFont"))->click();
     ASSERT_EQ(dialogs.fontsAsked.size(), 1u);
     EXPECT_EQ(dialogs.fontsAsked[0],
-              (testing::ScriptedDialogs::FontAsked{
-                  66563, {QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true}}));
+              (FontChoice{QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true}));
     EXPECT_TRUE(Record(0).Modified);
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("a.dat(更新)")});
 
@@ -211,6 +211,10 @@ struct WaitCase {
     const char* shown;
     bool refused;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << '"' << c.typed << '"';
+}
 
 class WaitCheckTest : public SettingControlsTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -284,7 +288,7 @@ TEST_F(SettingControlsTest, TheDataFileMustExistAndCanBeChosen) {
     Find<QPushButton>(QStringLiteral("cmdDataFile"))->click();
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(dialogs.opened[0],
-              (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, 2048, QString(),
+              (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, QString(),
                                  QStringLiteral("ZETOデータファイル(*.txt)|*.txt")}));
     EXPECT_EQ(Text(QStringLiteral("txtDataFile")), other);
     EXPECT_EQ(Record(0).DataFile, before) << "stored only by the box's check";

@@ -128,7 +128,7 @@ TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKind) {
     Find<QPushButton>(QStringLiteral("cmdAddFile"))->click();
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(dialogs.opened[0],
-              (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, 2048, QString(),
+              (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, QString(),
                                  QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")}));
     EXPECT_EQ(
         messages.shown,
@@ -206,7 +206,7 @@ TEST_F(SettingsListTest, ADefaultRecordIsAddedUnmarkedAndAsksForANameOnItsFirstS
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0],
-              (FileDialogRequest{QStringLiteral("保存"), state.ProgramFolder, 2, QString(),
+              (FileDialogRequest{QStringLiteral("保存"), state.ProgramFolder, QString(),
                                  QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")}));
     EXPECT_EQ(Record(1).FilePath, chosen) << "no extension is added";
     EXPECT_FALSE(Record(1).Modified);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QSignalSpy>
+#include <ostream>
 
 #include "QtTestApp.h"
 
@@ -15,6 +16,10 @@ struct ReasonCase {
     Qt::FocusReason reason;
     bool checked;
 };
+
+void PrintTo(const ReasonCase& c, std::ostream* out) {
+    *out << "reason " << int(c.reason);
+}
 
 class TextBoxTest : public testing::QtTest, public ::testing::WithParamInterface<ReasonCase> {};
 

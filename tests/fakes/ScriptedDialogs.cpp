@@ -36,13 +36,13 @@ QString ScriptedDialogs::ShowSave(const FileDialogRequest& request) {
     return Next(saveAnswers);
 }
 
-PackedColor ScriptedDialogs::ShowColor(int flags, PackedColor color) {
-    colorsAsked.push_back({flags, color});
+PackedColor ScriptedDialogs::ShowColor(PackedColor color) {
+    colorsAsked.push_back(color);
     return Next(colorAnswers).value_or(color);
 }
 
-FontChoice ScriptedDialogs::ShowFont(int flags, const FontChoice& font) {
-    fontsAsked.push_back({flags, font});
+FontChoice ScriptedDialogs::ShowFont(const FontChoice& font) {
+    fontsAsked.push_back(font);
     return Next(fontAnswers).value_or(font);
 }
 

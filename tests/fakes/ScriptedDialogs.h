@@ -13,27 +13,16 @@ namespace zeto::testing {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    struct ColorAsked {
-        int flags;
-        PackedColor color;
-        bool operator==(const ColorAsked&) const = default;
-    };
-    struct FontAsked {
-        int flags;
-        FontChoice font;
-        bool operator==(const FontAsked&) const = default;
-    };
-
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
-    PackedColor ShowColor(int flags, PackedColor color) override;
-    FontChoice ShowFont(int flags, const FontChoice& font) override;
+    PackedColor ShowColor(PackedColor color) override;
+    FontChoice ShowFont(const FontChoice& font) override;
     QString BrowseForFolder(const QString& title) override;
 
     std::vector<FileDialogRequest> opened;
     std::vector<FileDialogRequest> saved;
-    std::vector<ColorAsked> colorsAsked;
-    std::vector<FontAsked> fontsAsked;
+    std::vector<PackedColor> colorsAsked;  // the given colours
+    std::vector<FontChoice> fontsAsked;
     QStringList foldersAsked;  // titles
 
     // An empty text or nullopt is a cancel.

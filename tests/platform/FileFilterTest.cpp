@@ -2,6 +2,7 @@
 #include "platform/FileFilter.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zeto {
 namespace {
@@ -10,6 +11,10 @@ struct FilterCase {
     const char* filter;
     QStringList expected;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << '"' << c.filter << '"';
+}
 
 class FileFilterTest : public ::testing::TestWithParam<FilterCase> {};
 

@@ -51,8 +51,8 @@ TEST_F(QtDialogsTest, SaveDialogStartsInTheFolderWithTheFilterAndAsksBeforeOverw
         static_cast<QDialog&>(dialog).accept();
     });
     const QString chosen =
-        dialogs.ShowSave({QStringLiteral("保存"), folder.path() + u'/', kSaveAskBeforeOverwrite,
-                          QString(), QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")});
+        dialogs.ShowSave({QStringLiteral("保存"), folder.path() + u'/', QString(),
+                          QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")});
     EXPECT_EQ(QFileInfo(chosen).fileName(), QStringLiteral("new.dat"));
 }
 
@@ -63,8 +63,8 @@ TEST_F(QtDialogsTest, OpenDialogWantsAnExistingFileAndGivesNothingOnCancel) {
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
         dialog.reject();
     });
-    EXPECT_EQ(dialogs.ShowOpen({QStringLiteral("開く"), QDir::tempPath(), kOpenFileMustExist,
-                                QString(), QStringLiteral("ZETOデータファイル(*.txt)|*.txt")}),
+    EXPECT_EQ(dialogs.ShowOpen({QStringLiteral("開く"), QDir::tempPath(), QString(),
+                                QStringLiteral("ZETOデータファイル(*.txt)|*.txt")}),
               QString());
 }
 
@@ -74,13 +74,13 @@ TEST_F(QtDialogsTest, ColorDialogStartsFromTheGivenColourAndACancelGivesItBack) 
         EXPECT_EQ(dialog.currentColor(), QColor(0x56, 0x34, 0x12));
         dialog.reject();
     });
-    EXPECT_EQ(dialogs.ShowColor(kColorStartFromGiven | kColorFullDialog, given), given);
+    EXPECT_EQ(dialogs.ShowColor(given), given);
 
     WhenShown<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(1, 2, 3));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.ShowColor(kColorStartFromGiven | kColorFullDialog, given), 0x030201u);
+    EXPECT_EQ(dialogs.ShowColor(given), 0x030201u);
 }
 
 TEST_F(QtDialogsTest, FontDialogIsPresetAndACancelGivesTheFontBack) {
@@ -93,7 +93,7 @@ TEST_F(QtDialogsTest, FontDialogIsPresetAndACancelGivesTheFontBack) {
         EXPECT_FALSE(shown.italic());
         dialog.reject();
     });
-    EXPECT_EQ(dialogs.ShowFont(kFontDialogFlags, given), given);
+    EXPECT_EQ(dialogs.ShowFont(given), given);
 
     WhenShown<QFontDialog>([](QFontDialog& dialog) {
         QFont other(QStringLiteral("DejaVu Serif"));
@@ -102,7 +102,7 @@ TEST_F(QtDialogsTest, FontDialogIsPresetAndACancelGivesTheFontBack) {
         dialog.setCurrentFont(other);
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.ShowFont(kFontDialogFlags, given),
+    EXPECT_EQ(dialogs.ShowFont(given),
               (FontChoice{QStringLiteral("DejaVu Serif"), 12, false, true}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(QtDialogsTest, FontDialogKeepsAWindowsNameAndTheStylesASingleStyleFaceCan
         EXPECT_EQ(dialog.currentFont().family(), QStringLiteral("IPAPGothic"));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.ShowFont(kFontDialogFlags, given), given);
+    EXPECT_EQ(dialogs.ShowFont(given), given);
 }
 
 TEST_F(QtDialogsTest, FolderBrowserIsAFolderDialogWithTheTitle) {

@@ -1,6 +1,7 @@
 // The first character of a sound-map row, counted as the screen saver counts the characters it
 // shows: a code point, never half of a surrogate pair.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "settings/SoundMap.h"
 
@@ -11,6 +12,10 @@ struct FirstCase {
     const char16_t* text;
     const char16_t* first;
 };
+
+void PrintTo(const FirstCase& c, std::ostream* out) {
+    *out << '"' << QString::fromUtf16(c.text).toStdString() << '"';
+}
 
 class FirstCharacterTest : public ::testing::TestWithParam<FirstCase> {};
 

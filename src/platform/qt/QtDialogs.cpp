@@ -24,13 +24,10 @@ QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request, FileDia
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (use == FileDialogUse::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode((request.Flags & kOpenFileMustExist) != 0 ? QFileDialog::ExistingFile
-                                                                     : QFileDialog::AnyFile);
+        dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                         (request.Flags & kSaveAskBeforeOverwrite) == 0);
     }
     if (!request.FileName.isEmpty()) {
         dialog.selectFile(request.FileName);
@@ -81,15 +78,14 @@ QString QtDialogs::ShowSave(const FileDialogRequest& request) {
 }
 
 // Qt's colour dialog always shows its full form with the custom colours.
-PackedColor QtDialogs::ShowColor(int flags, PackedColor color) {
-    const QColor start = (flags & kColorStartFromGiven) != 0 ? ToQColor(color) : QColor(Qt::black);
-    const QColor chosen = QColorDialog::getColor(start, owner_);
+PackedColor QtDialogs::ShowColor(PackedColor color) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(color), owner_);
     return chosen.isValid() ? ToPackedColor(chosen) : color;
 }
 
 // Qt lists only installed fonts, so the chosen one always exists; there are no printer fonts
 // or character-set filters to apply.
-FontChoice QtDialogs::ShowFont(int, const FontChoice& font) {
+FontChoice QtDialogs::ShowFont(const FontChoice& font) {
     const QString face = InstalledFace(font.FontName);
     QFont start(face);
     if (font.FontSize > 0) {

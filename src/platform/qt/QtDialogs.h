@@ -15,8 +15,8 @@ public:
 
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
-    PackedColor ShowColor(int flags, PackedColor color) override;
-    FontChoice ShowFont(int flags, const FontChoice& font) override;
+    PackedColor ShowColor(PackedColor color) override;
+    FontChoice ShowFont(const FontChoice& font) override;
     QString BrowseForFolder(const QString& title) override;
 
 private:
