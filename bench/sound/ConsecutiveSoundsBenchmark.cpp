@@ -15,7 +15,7 @@
 namespace zeto {
 namespace {
 
-using testing::PulseTestServer;
+using test::PulseTestServer;
 
 // Both tones last 0.3 s, about as long as a spoken digit.
 constexpr double kSoundMs = 300;

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "platform/qt/QtColors.h"
+#include "platform/gui/ColorConversion.h"
 
 namespace zeto {
 

@@ -20,6 +20,8 @@
 #include "editor/ListItemText.h"
 #include "editor/SettingControls.h"
 #include "editor/SoundMapDialog.h"
+#include "platform/DefaultFace.h"
+#include "platform/Surface.h"
 
 namespace zeto {
 
@@ -28,7 +30,6 @@ namespace {
 // The window's size in twips; it grows only if its controls need more room.
 constexpr double kWidthTwips = 5955;
 constexpr double kHeightTwips = 7200;
-constexpr double kTwipsPerInch = 1440;
 // Pixels: at least three items of the list show at once.
 constexpr int kListMinimumHeight = 60;
 
@@ -51,7 +52,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The Windows name maps to an installed Japanese face, so the texts never show as boxes.
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(QFont(kDefaultFaceName, 9));
 
     controls_ = new SettingControls(state_, dialogs_, messages_, [this] { MarkModified(); });
     auto* central = new QWidget;

@@ -16,7 +16,9 @@ struct FontSpec {
 
 enum class LineEnd { Continue, EndLine };
 
-// All lengths are twips (1440 per inch), origin at the top-left corner.
+inline constexpr double kTwipsPerInch = 1440;
+
+// All lengths are twips (kTwipsPerInch per inch), origin at the top-left corner.
 class Surface {
 public:
     virtual ~Surface() = default;

@@ -20,7 +20,7 @@ void EraseBehind(SaverRun& saver, long long index) {
     const long long columns = saver.Run.ColumnCount;
     const long long lag = columns * record.WordLine;
     if (record.FadeOut) {
-        if (index > 3LL * record.FadeSpeed) {
+        if (index > kFadeTrailFactor * record.FadeSpeed) {
             FadeStep(saver, index);
         }
         return;
@@ -62,7 +62,7 @@ void FadeStep(SaverRun& saver, long long index) {
     const long long speed = saver.Record().FadeSpeed;
     const long long columns = saver.Run.ColumnCount;
     const PackedColor back = screen.BackColor();
-    const long long vanishing = index - 3 * speed;
+    const long long vanishing = index - kFadeTrailFactor * speed;
     EraseCharacter(saver, vanishing);
     // The characters after the vanishing one, from the pen where it ended; the nearer the
     // vanishing point, the fainter.

@@ -49,8 +49,9 @@ long long GridRowCount(SaverRun& saver) {
     if (columns <= 0) {
         return 0;
     }
-    // The fade trail, 3 × FadeSpeed positions, in rows: the grid runs on below the screen.
-    const double trail = saver.Record().FadeSpeed * 3.0 / static_cast<double>(columns);
+    // The fade trail in rows: the grid runs on below the screen.
+    const double trail = static_cast<double>(kFadeTrailFactor * saver.Record().FadeSpeed) /
+                         static_cast<double>(columns);
     return static_cast<long long>(std::nearbyint(static_cast<double>(n - 1) + trail));
 }
 

@@ -1,5 +1,6 @@
 // The default display setting: the digits of pi, one at a time, huge, read aloud.
 #include "settings/Defaults.h"
+#include "platform/DefaultFace.h"
 
 namespace zeto {
 
@@ -31,7 +32,7 @@ void SetDefaults(AppState& state, int index) {
     record.DataFile = state.ProgramFolder + QStringLiteral("zeto.txt");
     record.SoundFolder = state.ProgramFolder + QStringLiteral("japanese/");
     record.PlaySound = true;
-    record.FontName = QStringLiteral("ＭＳ Ｐゴシック");
+    record.FontName = kDefaultFaceName;
     record.FontSize = 300;
     record.FontBold = true;
     record.FontItalic = true;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "QtTestApp.h"
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
 #include "platform/qt/ImageSurface.h"
@@ -13,8 +12,9 @@
 #include "saver/GridColors.h"
 #include "settings/Defaults.h"
 #include "settings/PackedColors.h"
+#include "support/QtTestApp.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 // The first pixel row, from the top, in which any pixel differs from `colour`.
@@ -98,4 +98,4 @@ TEST_F(GridOnImageTest, ErasedRowsAreThePlainBackground) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -12,7 +12,7 @@
 namespace zeto {
 namespace {
 
-using testing::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 struct DigitDialogCase {
     const char* button;
@@ -24,7 +24,7 @@ void PrintTo(const DigitDialogCase& c, std::ostream* out) {
     *out << c.button;
 }
 
-class DigitColorsDialogTest : public testing::ModalDialogTest,
+class DigitColorsDialogTest : public test::ModalDialogTest,
                               public ::testing::WithParamInterface<DigitDialogCase> {
 protected:
     // A saved, unmodified record whose twenty digit colours all differ and are chosen by hand.

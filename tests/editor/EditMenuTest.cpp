@@ -54,7 +54,7 @@ void PrintTo(const EditCase& c, std::ostream* out) {
 }
 
 // A record read from its file, so it starts without changes; its display interval is 300.
-class EditMenuWindowTest : public testing::EditorWindowTest {
+class EditMenuWindowTest : public test::EditorWindowTest {
 protected:
     void OpenSavedRecord() {
         LoadRecords({WriteSettings(QStringLiteral("a.dat"),

@@ -15,7 +15,7 @@
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 namespace {
 
@@ -149,4 +149,4 @@ void EditorWindowTest::TypeAndLeave(const QString& box, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Tab);
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -7,17 +7,17 @@
 #include <functional>
 #include <memory>
 
-#include "QtTestApp.h"
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/AppState.h"
+#include "support/QtTestApp.h"
 
 class QDialog;
 class QLineEdit;
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class EditorWindowTest : public QtTest {
 protected:
@@ -64,4 +64,4 @@ protected:
     std::unique_ptr<SettingsWindow> window;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

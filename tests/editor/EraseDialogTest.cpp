@@ -15,11 +15,11 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
 const QString kEraseButton = QStringLiteral("cmdOff");
 
-class EraseDialogTest : public testing::ModalDialogTest {
+class EraseDialogTest : public test::ModalDialogTest {
 protected:
     // A saved, unmodified record with the given erase choices and boxes 7, 3 and 25.
     void OpenRecord(bool fadeOut, bool sameSpeed) {

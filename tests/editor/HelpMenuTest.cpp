@@ -13,7 +13,7 @@
 namespace zeto {
 namespace {
 
-class HelpMenuTest : public testing::EditorWindowTest {
+class HelpMenuTest : public test::EditorWindowTest {
 protected:
     // Each item with its shortcut; "-" for a separator.
     QStringList Items(const QString& menu) {
@@ -87,7 +87,7 @@ void PrintTo(const CloseCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class AboutBoxCloseTest : public testing::EditorWindowTest,
+class AboutBoxCloseTest : public test::EditorWindowTest,
                           public ::testing::WithParamInterface<CloseCase> {};
 
 // OK is the default and the cancel button: a click, Return and Escape all close the box.

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace zeto::testing {
+namespace zeto::test {
 
 void ModalDialogTest::WhileOpen(const QString& button, const std::function<void(QDialog&)>& work) {
     WhileModal([&] { Find<QPushButton>(button)->click(); },
@@ -19,4 +19,4 @@ void ModalDialogTest::WhileOpen(const QString& button, const std::function<void(
                });
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

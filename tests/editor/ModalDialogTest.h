@@ -7,7 +7,7 @@
 
 #include "EditorWindowTest.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class ModalDialogTest : public EditorWindowTest {
 protected:
@@ -23,4 +23,4 @@ protected:
     }
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

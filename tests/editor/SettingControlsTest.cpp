@@ -17,11 +17,11 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
 const QString kFolderTitle = QStringLiteral("ﾌｫﾙﾀﾞを選択してください");
 
-class SettingControlsTest : public testing::EditorWindowTest {
+class SettingControlsTest : public test::EditorWindowTest {
 protected:
     ColorButton* Color(int k) { return Find<ColorButton>(QStringLiteral("cmdColor%1").arg(k)); }
     QCheckBox* Random(int k) { return Find<QCheckBox>(QStringLiteral("chkRandom%1").arg(k)); }

@@ -20,9 +20,9 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
-class SettingsListTest : public testing::EditorWindowTest {
+class SettingsListTest : public test::EditorWindowTest {
 protected:
     QString Listed(const QString& key) {
         return ReadProfileString(ConfigurationFile(state), QStringLiteral("DataFile"), key,

@@ -17,9 +17,9 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
-class SoundMapDialogTest : public testing::EditorWindowTest {
+class SoundMapDialogTest : public test::EditorWindowTest {
 protected:
     void WriteConfiguration(const QByteArray& content) {
         QFile file(ConfigurationFile(state));

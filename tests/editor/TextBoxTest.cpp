@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <ostream>
 
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
@@ -21,7 +21,7 @@ void PrintTo(const ReasonCase& c, std::ostream* out) {
     *out << "reason " << int(c.reason);
 }
 
-class TextBoxTest : public testing::QtTest, public ::testing::WithParamInterface<ReasonCase> {};
+class TextBoxTest : public test::QtTest, public ::testing::WithParamInterface<ReasonCase> {};
 
 TEST_P(TextBoxTest, RunsTheCheckOnlyWhenTheFocusMovesWithinTheWindow) {
     TextBox box;

@@ -1,7 +1,7 @@
 // Host services for tests.
 #include "fakes/FakeHost.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 void FakeHost::PumpEvents() {
     ++pumps;
@@ -28,4 +28,4 @@ double FakeHost::Random() {
     return randomValues[static_cast<std::size_t>(index) % randomValues.size()];
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

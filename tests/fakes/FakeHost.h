@@ -6,7 +6,7 @@
 
 #include "platform/Host.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class FakeHost : public Host {
 public:
@@ -36,4 +36,4 @@ public:
     bool ended = false;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

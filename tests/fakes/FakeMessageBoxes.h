@@ -6,7 +6,7 @@
 
 #include "platform/MessageBoxes.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class FakeMessageBoxes : public MessageBoxes {
 public:
@@ -24,4 +24,4 @@ public:
     std::vector<Shown> shown;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

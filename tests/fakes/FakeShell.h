@@ -5,7 +5,7 @@
 
 #include "platform/Shell.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class FakeShell : public Shell {
 public:
@@ -17,4 +17,4 @@ public:
     QStringList opened;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -7,7 +7,7 @@
 
 #include "platform/Sound.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class FakeSound : public Sound {
 public:
@@ -27,4 +27,4 @@ public:
     bool defaultAnswer = true;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -3,10 +3,14 @@
 
 #include <QList>
 
-namespace zeto::testing {
+namespace zeto::test {
 
 RecordingSurface::RecordingSurface(double width, double height, double charWidth, double lineHeight)
-    : width_(width), height_(height), charWidth_(charWidth), lineHeight_(lineHeight) {}
+    : PenSurface(0xFFFFFF, 0, FontSpec{}),
+      width_(width),
+      height_(height),
+      charWidth_(charWidth),
+      lineHeight_(lineHeight) {}
 
 void RecordingSurface::SetBackColor(PackedColor color) {
     backColor_ = color;
@@ -15,11 +19,7 @@ void RecordingSurface::SetBackColor(PackedColor color) {
 
 void RecordingSurface::DrawText(const QString& text, LineEnd end) {
     log_.push_back({Op::DrawText, text, end, x_, y_, foreColor_});
-    x_ += TextWidth(text);
-    if (end == LineEnd::EndLine) {
-        x_ = 0;
-        y_ += lineHeight_;
-    }
+    Advance(TextWidth(text), end, lineHeight_);
 }
 
 double RecordingSurface::TextWidth(const QString& text) const {
@@ -28,8 +28,7 @@ double RecordingSurface::TextWidth(const QString& text) const {
 
 void RecordingSurface::Clear() {
     log_.push_back({Op::Clear, {}, LineEnd::Continue, x_, y_, backColor_});
-    x_ = 0;
-    y_ = 0;
+    Home();
 }
 
 std::vector<RecordingSurface::Entry> RecordingSurface::Drawn() const {
@@ -42,4 +41,4 @@ std::vector<RecordingSurface::Entry> RecordingSurface::Drawn() const {
     return drawn;
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -4,12 +4,12 @@
 #include <QString>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/PenSurface.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 // Every character advances by CharWidth twips (an empty text by 0); a line is LineHeight high.
-class RecordingSurface : public Surface {
+class RecordingSurface : public PenSurface {
 public:
     enum class Op { SetBackColor, DrawText, Clear };
     struct Entry {
@@ -26,16 +26,8 @@ public:
 
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
-    PackedColor BackColor() const override { return backColor_; }
     void SetBackColor(PackedColor color) override;
-    PackedColor ForeColor() const override { return foreColor_; }
-    void SetForeColor(PackedColor color) override { foreColor_ = color; }
-    FontSpec Font() const override { return font_; }
     void SetFont(const FontSpec& font) override { font_ = font; }
-    double CurrentX() const override { return x_; }
-    void SetCurrentX(double x) override { x_ = x; }
-    double CurrentY() const override { return y_; }
-    void SetCurrentY(double y) override { y_ = y; }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
     void Clear() override;
@@ -50,12 +42,7 @@ private:
     double height_;
     double charWidth_;
     double lineHeight_;
-    PackedColor backColor_ = 0xFFFFFF;
-    PackedColor foreColor_ = 0;
-    FontSpec font_;
-    double x_ = 0;
-    double y_ = 0;
     std::vector<Entry> log_;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -1,7 +1,7 @@
 // Dialogs for tests: records what was asked and answers from queues; an empty queue cancels.
 #include "fakes/ScriptedDialogs.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 namespace {
 
@@ -51,4 +51,4 @@ QString ScriptedDialogs::BrowseForFolder(const QString& title) {
     return Next(folderAnswers);
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

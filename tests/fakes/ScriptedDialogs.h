@@ -9,7 +9,7 @@
 
 #include "platform/Dialogs.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class ScriptedDialogs : public Dialogs {
 public:
@@ -33,4 +33,4 @@ public:
     std::deque<QString> folderAnswers;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

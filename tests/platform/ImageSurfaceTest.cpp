@@ -5,7 +5,7 @@
 #include <QColor>
 #include <vector>
 
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
@@ -49,7 +49,7 @@ FontSpec Gothic(int points, bool bold = false, bool italic = false) {
     return {QStringLiteral("ＭＳ Ｐゴシック"), points, bold, italic};
 }
 
-class ImageSurfaceTest : public testing::QtTest {};
+class ImageSurfaceTest : public test::QtTest {};
 
 TEST_F(ImageSurfaceTest, ScaleIsThePixelSizeInTwipsAtTheGivenDpi) {
     struct Case {

@@ -5,13 +5,13 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "QtTestApp.h"
 #include "platform/qt/ImageSurface.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
 
-class JapaneseFontsTest : public testing::QtTest {};
+class JapaneseFontsTest : public test::QtTest {};
 
 TEST_F(JapaneseFontsTest, WindowsNamesResolveToIpaFaces) {
     struct Case {

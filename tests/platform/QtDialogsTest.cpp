@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 
@@ -22,7 +22,7 @@ void PrintTo(const FontChoice& font, std::ostream* out) {
 
 namespace {
 
-class QtDialogsTest : public testing::QtTest {
+class QtDialogsTest : public test::QtTest {
 protected:
     // Runs `inspect` on the modal dialog once it is up; it must close the dialog.
     template <typename DialogType>

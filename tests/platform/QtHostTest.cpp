@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "QtTestApp.h"
 #include "platform/qt/SaverWindow.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
 
-class QtHostTest : public testing::QtTest {};
+class QtHostTest : public test::QtTest {};
 
 void PostKey(QWidget& widget, Qt::Key key, const QString& text) {
     QCoreApplication::postEvent(&widget,

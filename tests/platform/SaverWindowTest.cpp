@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
 
-class SaverWindowTest : public testing::QtTest {};
+class SaverWindowTest : public test::QtTest {};
 
 void Press(QWidget& widget, Qt::Key key, const QString& text) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -4,7 +4,7 @@
 #include "SaverFixture.h"
 #include "saver/CharacterSound.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 TEST(SoundNameTest, PointFirstThenTheMapInOrderThenTheCharacter) {
@@ -86,4 +86,4 @@ TEST_F(PrintWaveTest, InputDuringTheRetriesStopsThem) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -7,7 +7,7 @@
 #include "saver/Cycle.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 using CycleTest = SaverTest;
@@ -76,4 +76,4 @@ TEST_F(CycleTest, RandomBackgroundIsDrawnEachCycleAndKeptInTheRecord) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -8,7 +8,7 @@
 #include "SaverFixture.h"
 #include "saver/DataText.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 class DataTextTest : public SaverTest {
@@ -93,4 +93,4 @@ TEST_F(DataTextTest, ReopeningStartsAgainFromTheBeginning) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

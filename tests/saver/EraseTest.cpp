@@ -7,7 +7,7 @@
 #include "GridFixture.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 class EraseTest : public GridTest {
@@ -238,4 +238,4 @@ TEST_F(FadeTest, ASpeedOfZeroRemovesEachCharacterRightAfterIt) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

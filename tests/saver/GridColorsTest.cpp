@@ -4,7 +4,7 @@
 #include "GridFixture.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 TEST(StepChannelTest, IsRoundedDownFromAnExactProductAndAFloatingDivision) {
@@ -176,4 +176,4 @@ TEST_F(GridColorsTest, TheDisplayDrawsEachColumnInItsGradientColour) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -10,7 +10,7 @@
 #include "saver/Grid.h"
 #include "saver/GridColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class GridTest : public SaverTest {
 protected:
@@ -74,4 +74,4 @@ protected:
     static constexpr char16_t kFirstDistinct = 0x4E00;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

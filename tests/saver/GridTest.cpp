@@ -8,7 +8,7 @@
 #include "saver/ScreenSaver.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -178,4 +178,4 @@ TEST_F(GridTest, AGridWithoutColumnsRestsInsteadOfSpinning) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

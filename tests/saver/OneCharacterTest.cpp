@@ -8,7 +8,7 @@
 #include "saver/OneCharacter.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -115,4 +115,4 @@ TEST_F(OneCharacterTest, ASoundThatNeverPlaysSilencesTheRestOfTheText) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -14,7 +14,7 @@
 #include "saver/RunState.h"
 #include "settings/Defaults.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class SaverTest : public ::testing::Test {
 protected:
@@ -67,4 +67,4 @@ protected:
     SaverRun saver{state, surface, host, sound, {}};
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

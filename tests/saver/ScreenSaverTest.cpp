@@ -7,7 +7,7 @@
 #include "settings/Configuration.h"
 #include "settings/PackedColors.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -120,4 +120,4 @@ TEST_F(ScreenSaverTest, AFailingSoundChangesTheRecordInMemoryOnly) {
 }
 
 }  // namespace
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -16,7 +16,7 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
 const FakeMessageBoxes::Shown kNotZetoMessage{
     QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),

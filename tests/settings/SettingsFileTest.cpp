@@ -14,7 +14,7 @@ namespace zeto {
 namespace {
 
 using namespace Qt::StringLiterals;
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
 const FakeMessageBoxes::Shown kPartialMessage{
     u"途中でエラーが起きました。不適切な値である可能性があります。"_s, u"エラー"_s,

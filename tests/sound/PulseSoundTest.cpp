@@ -13,7 +13,7 @@
 namespace zeto {
 namespace {
 
-using testing::PulseTestServer;
+using test::PulseTestServer;
 
 QString Fixture(const char* name) {
     return QStringLiteral(ZETO_TEST_DATA "/sound/") + QString::fromLatin1(name);

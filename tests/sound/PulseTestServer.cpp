@@ -15,7 +15,7 @@
 #include <cstring>
 #include <functional>
 
-namespace zeto::testing {
+namespace zeto::test {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::vector<int16_t> PulseTestServer::StopRecording() {
     return samples;
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zeto::testing {
+namespace zeto::test {
 
 class PulseTestServer {
 public:
@@ -48,4 +48,4 @@ private:
     QProcess recorder_;
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

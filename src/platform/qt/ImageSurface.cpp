@@ -1,18 +1,18 @@
 // A drawing surface that draws into a QImage; lengths in twips, glyphs without anti-aliasing.
 #include "platform/qt/ImageSurface.h"
+#include "platform/DefaultFace.h"
 
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt/QtColors.h"
+#include "platform/gui/ColorConversion.h"
 
 namespace zeto {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
 
@@ -29,18 +29,16 @@ QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
 }
 
 // The form's start-up font; a screen saver starts dark.
-const FontSpec kStartFont{QStringLiteral("ＭＳ Ｐゴシック"), 9, false, false};
+const FontSpec kStartFont{kDefaultFaceName, 9, false, false};
 constexpr PackedColor kStartBackColor = 0x000000;
 constexpr PackedColor kStartForeColor = 0xFFFFFF;
 
 }  // namespace
 
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
-    : image_(pixels, QImage::Format_RGB32),
+    : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
+      image_(pixels, QImage::Format_RGB32),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
-      backColor_(kStartBackColor),
-      foreColor_(kStartForeColor),
-      font_(kStartFont),
       qtFont_(ToQFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
       pixelMetrics_(qtFont_) {
@@ -71,6 +69,7 @@ void ImageSurface::SetFont(const FontSpec& font) {
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
+    qreal advance = 0;
     if (!text.isEmpty()) {
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
@@ -82,19 +81,15 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             painter.drawText(baseline, text);
         }
         // Measured once: every measurement shapes the text anew.
-        const qreal advance = metrics_.horizontalAdvance(text);
+        advance = metrics_.horizontalAdvance(text);
         // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
         // the glyphs covers that, the box covers the rest.
         const QRect box(pen, QSize(qCeil(advance), pixelMetrics_.height()));
         dirty_ |= (pixelMetrics_.boundingRect(text).translated(baseline) | box)
                       .adjusted(-1, -1, 1, 1)
                       .intersected(image_.rect());
-        x_ += advance * twipsPerPixel_;
     }
-    if (end == LineEnd::EndLine) {
-        x_ = 0;
-        y_ += LineHeight();
-    }
+    Advance(advance * twipsPerPixel_, end, LineHeight());
 }
 
 double ImageSurface::TextWidth(const QString& text) const {
@@ -107,8 +102,7 @@ double ImageSurface::LineHeight() const {
 
 void ImageSurface::Clear() {
     Fill();
-    x_ = 0;
-    y_ = 0;
+    Home();
 }
 
 QRect ImageSurface::TakeDirtyArea() {

@@ -8,11 +8,11 @@
 #include <QRect>
 #include <QSize>
 
-#include "platform/Surface.h"
+#include "platform/PenSurface.h"
 
 namespace zeto {
 
-class ImageSurface : public Surface {
+class ImageSurface : public PenSurface {
 public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.
     ImageSurface(QSize pixels, double dotsPerInch);
@@ -20,18 +20,9 @@ public:
     double ScaleWidth() const override;
     double ScaleHeight() const override;
 
-    PackedColor BackColor() const override { return backColor_; }
     void SetBackColor(PackedColor color) override;
-    PackedColor ForeColor() const override { return foreColor_; }
-    void SetForeColor(PackedColor color) override { foreColor_ = color; }
 
-    FontSpec Font() const override { return font_; }
     void SetFont(const FontSpec& font) override;
-
-    double CurrentX() const override { return x_; }
-    void SetCurrentX(double x) override { x_ = x; }
-    double CurrentY() const override { return y_; }
-    void SetCurrentY(double y) override { y_ = y; }
 
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
@@ -51,14 +42,9 @@ private:
 
     QImage image_;
     double twipsPerPixel_;
-    PackedColor backColor_;
-    PackedColor foreColor_;
-    FontSpec font_;
     QFont qtFont_;
     QFontMetricsF metrics_;
     QFontMetrics pixelMetrics_;  // whole pixels, for placing and bounding glyphs
-    double x_ = 0;
-    double y_ = 0;
     QRect dirty_;
 };
 

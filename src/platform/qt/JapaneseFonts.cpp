@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/DefaultFace.h"
+
 namespace zeto {
 
 void MapJapaneseFontNames() {
@@ -19,7 +21,7 @@ void MapJapaneseFontNames() {
     const QStringList fixedMincho{QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")};
 
     const std::pair<QString, const QStringList&> substitutions[] = {
-        {QStringLiteral("ＭＳ Ｐゴシック"), proportionalGothic},
+        {kDefaultFaceName, proportionalGothic},
         {QStringLiteral("MS PGothic"), proportionalGothic},
         {QStringLiteral("ＭＳ ゴシック"), fixedGothic},
         {QStringLiteral("MS Gothic"), fixedGothic},

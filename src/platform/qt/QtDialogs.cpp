@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/FileFilter.h"
-#include "platform/qt/QtColors.h"
+#include "platform/gui/ColorConversion.h"
 
 namespace zeto {
 

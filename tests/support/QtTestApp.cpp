@@ -1,11 +1,11 @@
 // The QApplication the platform tests share.
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 #include <QApplication>
 
 #include "platform/qt/JapaneseFonts.h"
 
-namespace zeto::testing {
+namespace zeto::test {
 
 void EnsureQtApp() {
     if (QApplication::instance() != nullptr) {
@@ -20,4 +20,4 @@ void EnsureQtApp() {
     MapJapaneseFontNames();
 }
 
-}  // namespace zeto::testing
+}  // namespace zeto::test

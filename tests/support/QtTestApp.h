@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zeto::testing {
+namespace zeto::test {
 
 // Creates the application on first use (with the Japanese font names mapped) and keeps it.
 void EnsureQtApp();
@@ -14,4 +14,4 @@ protected:
     void SetUp() override { EnsureQtApp(); }
 };
 
-}  // namespace zeto::testing
+}  // namespace zeto::test
