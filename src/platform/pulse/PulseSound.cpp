@@ -1,11 +1,13 @@
 // Sound output through the PulseAudio simple API, files decoded by libsndfile.
 #include "platform/pulse/PulseSound.h"
 
+#include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,6 +17,10 @@
 namespace zeto {
 
 namespace {
+
+// Quiet unless asked for (QT_LOGGING_RULES="zeto.sound.info=true"): a run without a sound server
+// would report every character.
+Q_LOGGING_CATEGORY(soundLog, "zeto.sound", QtWarningMsg)
 
 // The server's buffer for our stream. Its default (2 s) makes the drain at the end of each sound
 // wait far past the sound's end; a few tens of ms keep the pause between two sounds short.
@@ -31,15 +37,21 @@ using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
 PulseSound::PulseSound(std::function<bool()> keepPlaying) : keepPlaying_(std::move(keepPlaying)) {}
 
-PulseSound::~PulseSound() {
-    Disconnect();
+PulseSound::~PulseSound() = default;
+
+void PulseSound::ConnectionCloser::operator()(pa_simple* connection) const {
+    pa_simple_free(connection);
 }
 
 bool PulseSound::PlaySync(const QString& path) {
     const QString found = CaseInsensitivePath(path);
     SF_INFO info{};
     const SoundFile file(sf_open(QFile::encodeName(found).constData(), SFM_READ, &info));
-    if (!file || !Connect(info.samplerate, info.channels, QFileInfo(found).fileName())) {
+    if (!file) {
+        qCInfo(soundLog) << "cannot decode" << found << ":" << sf_strerror(nullptr);
+        return false;
+    }
+    if (!Connect(info.samplerate, info.channels, QFileInfo(found).fileName())) {
         return false;
     }
     const sf_count_t chunkFrames = std::max(1, info.samplerate / kChunksPerSecond);
@@ -50,20 +62,22 @@ bool PulseSound::PlaySync(const QString& path) {
         if (frames <= 0) {
             break;
         }
-        if (pa_simple_write(connection_, chunk.data(),
+        if (pa_simple_write(connection_.get(), chunk.data(),
                             static_cast<size_t>(frames) * info.channels * sizeof(float),
                             &error) < 0) {
+            qCInfo(soundLog) << "playing" << found << "failed:" << pa_strerror(error);
             Disconnect();
             return false;
         }
         if (!keepPlaying_()) {
-            if (pa_simple_flush(connection_, &error) < 0) {
+            if (pa_simple_flush(connection_.get(), &error) < 0) {
                 Disconnect();
             }
             return true;
         }
     }
-    if (pa_simple_drain(connection_, &error) < 0) {
+    if (pa_simple_drain(connection_.get(), &error) < 0) {
+        qCInfo(soundLog) << "playing" << found << "failed:" << pa_strerror(error);
         Disconnect();
         return false;
     }
@@ -79,6 +93,7 @@ bool PulseSound::Connect(int rate, int channels, const QString& streamName) {
                               static_cast<uint8_t>(channels)};
     if (channels <= 0 || channels > static_cast<int>(PA_CHANNELS_MAX) ||
         pa_sample_spec_valid(&spec) == 0) {
+        qCInfo(soundLog) << "no sound format for" << rate << "Hz," << channels << "channels";
         return false;
     }
     // Only the target length is ours; the server derives the rest from it.
@@ -88,18 +103,20 @@ bool PulseSound::Connect(int rate, int channels, const QString& streamName) {
                                 byDefault, byDefault, byDefault};
     int error = 0;
     // The stream keeps the name of the file that opened it: the simple API cannot rename it.
-    connection_ = pa_simple_new(nullptr, "ZETO", PA_STREAM_PLAYBACK, nullptr,
-                                streamName.toUtf8().constData(), &spec, nullptr, &buffer, &error);
+    connection_.reset(pa_simple_new(nullptr, "ZETO", PA_STREAM_PLAYBACK, nullptr,
+                                    streamName.toUtf8().constData(), &spec, nullptr, &buffer,
+                                    &error));
     rate_ = rate;
     channels_ = channels;
-    return connection_ != nullptr;
+    if (connection_ == nullptr) {
+        qCInfo(soundLog) << "no sound server:" << pa_strerror(error);
+        return false;
+    }
+    return true;
 }
 
 void PulseSound::Disconnect() {
-    if (connection_ != nullptr) {
-        pa_simple_free(connection_);
-        connection_ = nullptr;
-    }
+    connection_.reset();
 }
 
 }  // namespace zeto

@@ -19,8 +19,6 @@ public:
     // false the sound in progress stops at once.
     explicit PulseSound(std::function<bool()> keepPlaying);
     ~PulseSound() override;
-    PulseSound(const PulseSound&) = delete;
-    PulseSound& operator=(const PulseSound&) = delete;
 
     // A sound cut short by `keepPlaying` counts as played.
     bool PlaySync(const QString& path) override;
@@ -30,9 +28,13 @@ private:
     bool Connect(int rate, int channels, const QString& streamName);
     void Disconnect();
 
+    struct ConnectionCloser {
+        void operator()(pa_simple* connection) const;
+    };
+
     std::function<bool()> keepPlaying_;
     // Kept open between sounds: connecting again before every digit would put a gap between them.
-    pa_simple* connection_ = nullptr;
+    std::unique_ptr<pa_simple, ConnectionCloser> connection_;
     int rate_ = 0;
     int channels_ = 0;
 };
