@@ -110,11 +110,17 @@ TEST_F(QtHostTest, SleepShowsWhatWasDrawn) {
     EXPECT_EQ(window.MillisecondsUntilRepaint(), -1);
 }
 
-TEST_F(QtHostTest, NonPositiveSleepsReturn) {
+TEST_F(QtHostTest, NonPositiveSleepsReturnWithoutWaiting) {
     SaverWindow window;
     QtHost host(window);
+    // A sleep that waited would run the event loop: the queued timer would fire. The guard ends a
+    // sleep that never returns on its own, so the fault shows as a failure, not a hang.
+    bool waited = false;
+    QTimer::singleShot(0, [&waited] { waited = true; });
+    QTimer::singleShot(2000, [&host] { host.End(); });
     host.Sleep(0);
     host.Sleep(-5);
+    EXPECT_FALSE(waited);
     EXPECT_FALSE(host.Ended());
 }
 
