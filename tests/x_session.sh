@@ -1,7 +1,9 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
-# single-instance lock is the test's own), fail, ended_within and finish.
+# single-instance lock is the test's own), fail, ended_within, visible_window, shot_until, finish
+# and the file writers of settings_files.sh.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
 shots=$2
 mkdir -p "$shots"
@@ -25,6 +27,50 @@ ended_within() {
     sleep 0.1
   done
   return 0
+}
+
+# Prints the id of the first visible window the xdotool search arguments find, once one shows;
+# false when none showed within 10 seconds. Polls faster than xdotool's own --sync.
+visible_window() {
+  local deadline=$((SECONDS + 10)) window
+  while :; do
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# Notes what is wrong with the picture a check of shot_until is looking at.
+picture_problem() {
+  problems+="${problems:+; }$*"
+}
+
+# Screenshots the screen until the check, the remaining arguments followed by the picture, notes
+# no picture_problem; the picture keeps changing while the program draws. The last picture is kept
+# as the PNG $1. Fails with that picture's problems when none passes within 20 seconds.
+shot_until() {
+  local shot=$1 picture=$work/picture.ppm deadline=$((SECONDS + 20))
+  shift
+  while :; do
+    problems=''
+    if import -window root -depth 8 "$picture"; then
+      "$@" "$picture"
+    else
+      picture_problem "no screenshot"
+    fi
+    [ -z "$problems" ] && break
+    if [ $SECONDS -ge "$deadline" ]; then
+      fail "$(basename "$shot"): $problems"
+      break
+    fi
+    sleep 0.1
+  done
+  convert "$picture" "$shot"
+  [ -z "$problems" ]
 }
 
 # Reports and exits with the test's result.

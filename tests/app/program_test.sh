@@ -23,7 +23,7 @@ done
 # A running copy makes every later start end at once, whatever its switch.
 "$program" /s &
 first=$!
-timeout 10 xdotool search --sync --onlyvisible --pid $first >/dev/null || fail "/s showed no window"
+visible_window --pid $first >/dev/null || fail "/s showed no window"
 for arguments in "/c" "/s" ""; do
   # shellcheck disable=SC2086
   "$program" $arguments &
@@ -37,8 +37,7 @@ kill -9 $first
 wait $first 2>/dev/null
 "$program" "   /s" &
 second=$!
-timeout 10 xdotool search --sync --onlyvisible --pid $second >/dev/null ||
-  fail "no window after the previous copy was killed"
+visible_window --pid $second >/dev/null || fail "no window after the previous copy was killed"
 import -window root "$shots/screen-saver.png"
 xdotool key a
 ended_within $second 5 || fail "a key did not end the screen saver"
@@ -46,10 +45,10 @@ ended_within $second 5 || fail "a key did not end the screen saver"
 # A damaged listed settings file is reported before the switch is looked at.
 new_folder damaged
 printf 'NOT A SETTINGS FILE\r\n' >"$folder/bad.dat"
-printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$folder/bad.dat" >"$folder/ZETO.ini"
+print_file_list "$folder/bad.dat" >"$folder/ZETO.ini"
 "$program" /p 1234 &
 pid=$!
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "エラー" | head -n 1)
+box=$(visible_window --name "エラー")
 if [ -z "$box" ]; then
   fail "no message box for the damaged settings file"
 else

@@ -11,35 +11,28 @@ program=$folder/zeto
 # One silent setting: the digit 7 on navy, in the one-by-one colour of 7 (255, 200, 0), shown
 # for three seconds.
 printf '7\r\n' >"$folder/seven.txt"
-{
-  printf 'ZETO\r\n%s\r\n%s/\r\n' "$folder/seven.txt" "$folder"
-  printf ' 0  0  0  0  0  0  0 \r\n'
-  printf 'IPAGothic\r\n'
-  printf ' 200  0  0 \r\n'
-  printf ' 0  0  128 \r\n'
-  for _ in 1 2 3 4 5 6; do printf ' 0  0  0 \r\n'; done
-  for i in $(seq 0 19); do
-    if [ "$i" -eq 17 ]; then printf ' 255  200  0 \r\n'; else printf ' 10  10  10 \r\n'; fi
-  done
-  printf ' 4  3000  10  0  1 \r\n'
-  printf ' 0  0  0  1 \r\n'
-} >"$folder/seven.dat"
-printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$folder/seven.dat" >"$folder/ZETO.ini"
+print_settings_file data_file="$folder/seven.txt" sound_folder="$folder/" \
+  random_flags='0 0 0 0 0 0' play_sound=0 font_name=IPAGothic font_size=200 font_bold=0 \
+  font_italic=0 background='0 0 128' one_by_one_digit_7='255 200 0' wait=3000 \
+  one_by_one=1 >"$folder/seven.dat"
+print_file_list "$folder/seven.dat" >"$folder/ZETO.ini"
 
 start() {
   "$program" /s &
   pid=$!
-  timeout 10 xdotool search --sync --onlyvisible --pid $pid >/dev/null || fail "/s showed no window"
-  sleep 0.5
+  visible_window --pid $pid >/dev/null || fail "/s showed no window"
+}
+
+seven_shown() {
+  colours=$(convert "$1" -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
+  [ "$colours" = "#000080 #FFC800 " ] ||
+    picture_problem "expected only the navy background and the digit's colour, got: $colours"
+  glyph=$(convert "$1" -fill black +opaque 'srgb(255,200,0)' -format '%[fx:mean*w*h]' info:)
+  [ "${glyph%.*}" -gt 1000 ] || picture_problem "the digit is hardly drawn: $glyph pixels"
 }
 
 start
-import -window root "$shots/saver-seven.png"
-colours=$(convert "$shots/saver-seven.png" -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
-[ "$colours" = "#000080 #FFC800 " ] ||
-  fail "expected only the navy background and the digit's colour, got: $colours"
-glyph=$(convert "$shots/saver-seven.png" -fill black +opaque 'srgb(255,200,0)' -format '%[fx:mean*w*h]' info:)
-[ "${glyph%.*}" -gt 1000 ] || fail "the digit is hardly drawn: $glyph pixels"
+shot_until "$shots/saver-seven.png" seven_shown
 
 xdotool key shift
 sleep 1

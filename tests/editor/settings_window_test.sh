@@ -12,7 +12,7 @@ focus() {
 
 # Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
 shown() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  visible_window --name "^$1\$"
 }
 
 # Waits up to 5 seconds for the window titled exactly $1 to go; true when it did.
@@ -24,35 +24,28 @@ gone() {
   return 1
 }
 
-# A settings-file line of numbers in 14-character columns; the last number ends the line.
-column_line() {
-  local count=$#
-  local index=0
-  for number in "$@"; do
-    index=$((index + 1))
-    if [ $index -lt $count ]; then
-      printf '%-14s' " $number "
-    else
-      printf ' %s \r\n' "$number"
-    fi
+# Opens the menu of the settings window with access key $1; true once the menu shows, within 5
+# seconds.
+open_menu() {
+  xdotool key "alt+$1"
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -c .)" -ge 2 ] && return 0
+    sleep 0.05
   done
+  return 1
+}
+
+# Window $1 has its contents drawn in picture $2, not just its bare background.
+window_drawn() {
+  local X Y WIDTH HEIGHT count
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  count=$(convert "$2" -crop "${WIDTH}x$HEIGHT+$X+$Y" -format '%k' info:)
+  [ "$count" -ge 16 ] || picture_problem "only $count colours in window $1"
 }
 
 # The default record as its settings file holds it, with the program folder $1.
 default_settings_file() {
-  printf 'ZETO\r\n%szeto.txt\r\n%sjapanese/\r\n' "$1" "$1"
-  printf ' 1 %.0s' 1 2 3 4 5 6 7
-  printf '\r\nＭＳ Ｐゴシック\r\n'
-  column_line 300 1 1
-  for color in "255 255 255" "0 255 255" "255 0 255" "255 255 0" "255 0 0" "0 255 0" "0 0 255" \
-    "0 0 0" "0 0 255" "0 255 0" "0 0 255" "255 255 0" "255 0 255" "0 255 255" "0 0 122" \
-    "0 122 0" "0 122 122" "0 122 255" "0 255 112" "112 0 0" "112 0 112" "112 0 255" \
-    "112 112 0" "112 112 112" "112 112 255" "112 255 0" "112 255 112"; do
-    # shellcheck disable=SC2086
-    column_line $color
-  done
-  column_line 4 0 10 10 2
-  column_line 1 1 1 1
+  print_settings_file data_file="$1zeto.txt" sound_folder="$1japanese/"
 }
 
 # The program folder with its data text and sounds, so the default record passes every check.
@@ -63,13 +56,12 @@ program=$folder/zeto
 
 "$program" /c &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -n 1)
+window=$(visible_window --pid $pid)
 if [ -z "$window" ]; then
   fail "/c showed no window"
 else
   [ "$(xdotool getwindowname "$window")" = "設定" ] || fail "the window is not titled 設定"
-  sleep 0.5
-  import -window root "$shots/settings-window.png"
+  shot_until "$shots/settings-window.png" window_drawn "$window"
 
   focus "$window"
   xdotool key ctrl+s
@@ -105,23 +97,20 @@ else
     xdotool type --delay 20 ab
     xdotool key Tab
     xdotool type --delay 20 sharp
-    sleep 0.3
-    import -window root "$shots/settings-sound-map.png"
+    shot_until "$shots/settings-sound-map.png" window_drawn "$sound_map"
     xdotool key Return
     gone サウンドファイルの設定 || fail "OK did not close the sound-file dialog"
   fi
 
   # ヘルプ(&H), then バージョン情報(&V); Escape closes the about box.
   focus "$window"
-  xdotool key alt+h
-  sleep 0.3
+  open_menu h || fail "ヘルプ showed no menu"
   xdotool key v
   about=$(shown ﾊﾞｰｼﾞｮﾝ情報)
   if [ -z "$about" ]; then
     fail "バージョン情報 showed no about box"
   else
-    sleep 0.3
-    import -window root "$shots/settings-about.png"
+    shot_until "$shots/settings-about.png" window_drawn "$about"
     focus "$about"
     xdotool key Escape
     gone ﾊﾞｰｼﾞｮﾝ情報 || fail "Escape did not close the about box"
@@ -129,8 +118,7 @@ else
 
   # The file menu by its access keys: ファイル(&F), then ZETOの終了(&X).
   focus "$window"
-  xdotool key alt+f
-  sleep 0.3
+  open_menu f || fail "ファイル showed no menu"
   xdotool key x
   ended_within $pid 10 || fail "ZETOの終了 did not end the program"
   ini=$folder/ZETO.ini
