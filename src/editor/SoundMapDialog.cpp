@@ -9,7 +9,6 @@
 #include "editor/ConfigurationNotSaved.h"
 #include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
-#include "platform/Profile.h"
 #include "settings/Configuration.h"
 #include "settings/SoundMap.h"
 
@@ -17,7 +16,6 @@ namespace zeto {
 
 namespace {
 
-const QString kSection = QStringLiteral("Display");
 // Pixels: a box for one character, and one for a sound name.
 constexpr int kCharacterBoxWidth = 40;
 constexpr int kNameBoxWidth = 120;
@@ -37,7 +35,7 @@ SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QW
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
-    const std::array<SoundMapRow, kRows> map = ReadSoundMap(ConfigurationFile(state_));
+    const SoundMapRows map = ReadSoundMap(ConfigurationFile(state_));
     for (int r = 0; r < kRows; ++r) {
         txtDis_[r] = new TextBox(map[r].Character);
         txtDis_[r]->setObjectName(QStringLiteral("txtDis%1").arg(r));
@@ -72,19 +70,14 @@ void SoundMapDialog::KeepFirstCharacterOf(int r) {
     txtDis_[r]->setText(FirstCharacter(txtDis_[r]->text()));
 }
 
-// Every row is written, empty ones too. When the file cannot be written the dialog stays open,
-// so nothing typed is lost.
+// When the file cannot be written the dialog stays open, so nothing typed is lost.
 void SoundMapDialog::accept() {
-    const QString file = ConfigurationFile(state_);
-    bool written = true;
+    SoundMapRows rows;
     for (int r = 0; r < kRows; ++r) {
         KeepFirstCharacterOf(r);
-        written &= WriteProfileString(file, kSection, IndexedKey(QStringLiteral("Dis"), r),
-                                      txtDis_[r]->text());
-        written &= WriteProfileString(file, kSection, IndexedKey(QStringLiteral("File"), r),
-                                      txtFile_[r]->text());
+        rows[static_cast<std::size_t>(r)] = {txtDis_[r]->text(), txtFile_[r]->text()};
     }
-    if (!written) {
+    if (!WriteSoundMap(ConfigurationFile(state_), rows)) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_);
         return;
     }

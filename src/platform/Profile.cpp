@@ -1,29 +1,15 @@
-// Private profile (INI) files read and written line by line, without a cache.
+// Private profile (INI) files held in memory as lines grouped by section.
 #include "platform/Profile.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <unistd.h>
+
 #include <QStringEncoder>
 #include <algorithm>
 #include <climits>
-#include <optional>
-#include <vector>
-
-#include "platform/TextCodec.h"
 
 namespace zeto {
 
 namespace {
-
-enum class LineKind { Other, Section, Key };
-
-struct ProfileLine {
-    QString text;    // without its line ending
-    QString ending;  // "\r\n", "\n", or empty for a last line without one
-    LineKind kind = LineKind::Other;
-    QString name;  // section or key name, blanks removed
-};
 
 // Only ASCII blanks: an ideographic space is part of a Japanese name.
 bool IsBlank(QChar c) {
@@ -42,140 +28,28 @@ QString TrimBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+// Names match without regard to letter case.
+QString Folded(const QString& name) {
+    return TrimBlanks(name).toCaseFolded();
+}
+
 bool HasLineBreak(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-void Classify(ProfileLine& line) {
-    const QString trimmed = TrimBlanks(line.text);
-    if (trimmed.isEmpty() || trimmed.startsWith(u';')) {
-        return;
-    }
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (close > 0) {
-            line.kind = LineKind::Section;
-            line.name = TrimBlanks(trimmed.mid(1, close - 1));
-            return;
-        }
-    }
-    const qsizetype equals = line.text.indexOf(u'=');
-    if (equals >= 0) {
-        line.kind = LineKind::Key;
-        line.name = TrimBlanks(line.text.left(equals));
-    }
+bool IsStorableName(const QString& name) {
+    return !TrimBlanks(name).isEmpty() && !HasLineBreak(name);
 }
 
-std::vector<ProfileLine> SplitLines(const QString& text) {
-    std::vector<ProfileLine> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        ProfileLine line;
-        const qsizetype newline = text.indexOf(u'\n', start);
-        if (newline < 0) {
-            line.text = text.mid(start);
-            start = text.size();
-        } else {
-            const bool crlf = newline > start && text[newline - 1] == u'\r';
-            const qsizetype end = crlf ? newline - 1 : newline;
-            line.text = text.mid(start, end - start);
-            line.ending = text.mid(end, newline + 1 - end);
-            start = newline + 1;
-        }
-        Classify(line);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// New lines follow the file's first line ending; a new or one-line file gets LF.
-QString LineEnding(const std::vector<ProfileLine>& lines) {
-    for (const ProfileLine& line : lines) {
-        if (!line.ending.isEmpty()) {
-            return line.ending;
-        }
-    }
-    return QStringLiteral("\n");
-}
-
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Where a key is, or would go. Only the first section of a name is used, and in it the first key.
-struct Location {
-    std::optional<std::size_t> section;  // its header line
-    std::optional<std::size_t> key;
-    std::size_t insertAt = 0;  // after the section's last key line, or after its header
-};
-
-Location Locate(const std::vector<ProfileLine>& lines, const QString& section, const QString& key) {
-    const QString sectionName = TrimBlanks(section);
-    const QString keyName = TrimBlanks(key);
-    Location location;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind == LineKind::Section && SameName(lines[i].name, sectionName)) {
-            location.section = i;
-            break;
-        }
-    }
-    if (!location.section) {
-        return location;
-    }
-    location.insertAt = *location.section + 1;
-    for (std::size_t i = *location.section + 1;
-         i < lines.size() && lines[i].kind != LineKind::Section; ++i) {
-        if (lines[i].kind != LineKind::Key) {
-            continue;
-        }
-        location.insertAt = i + 1;
-        if (!location.key && SameName(lines[i].name, keyName)) {
-            location.key = i;
-        }
-    }
-    return location;
-}
-
-QString ValueOf(const ProfileLine& line) {
-    QString value = TrimBlanks(line.text.mid(line.text.indexOf(u'=') + 1));
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
-        value = value.mid(1, value.size() - 2);
-    }
-    return value;
-}
-
-// The same test DecodeSystemText makes: anything but valid UTF-8 is CP932.
-bool IsUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder.decode(bytes);  // the conversion sets the error flag
-    return !decoder.hasError();
-}
-
-struct FoundValue {
-    std::optional<QString> value;
-    bool utf8 = true;  // the file's encoding, for counting bytes
-};
-
-FoundValue FindValue(const QString& file, const QString& section, const QString& key) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = input.readAll();
-    const std::vector<ProfileLine> lines = SplitLines(DecodeSystemText(bytes));
-    const Location location = Locate(lines, section, key);
-    FoundValue found;
-    found.utf8 = IsUtf8(bytes);
-    if (location.key) {
-        found.value = ValueOf(lines[*location.key]);
-    }
-    return found;
-}
-
-// The longest start of `text` that fits `limit` bytes, ending on a whole character.
-QString CutToBytes(const QString& text, qsizetype limit, bool utf8) {
+// The longest start of `text` that fits `limit` bytes in `encoding`, ending on a whole character.
+QString CutToBytes(const QString& text, qsizetype limit, TextEncoding encoding) {
+    const bool utf8 = encoding == TextEncoding::Utf8;
     QStringEncoder encoder = utf8 ? QStringEncoder(QStringEncoder::Utf8)
                                   : QStringEncoder("CP932", QStringEncoder::Flag::Stateless);
+    const QByteArray whole = encoder(text);
+    if (whole.size() <= limit) {
+        return text;
+    }
     qsizetype used = 0;
     qsizetype end = 0;
     while (end < text.size()) {
@@ -208,29 +82,168 @@ int ParseLeadingInt(const QString& text) {
         std::clamp<qint64>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
 }
 
-bool IsStorableName(const QString& name) {
-    return !TrimBlanks(name).isEmpty() && !HasLineBreak(name);
-}
-
 }  // namespace
 
-QString ReadProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& defaultValue, int bufferSize) {
-    const FoundValue found = FindValue(file, section, key);
-    return CutToBytes(found.value.value_or(defaultValue), std::max(bufferSize - 1, 0), found.utf8);
+ProfileDocument ProfileDocument::Load(const QString& path) {
+    FileContents contents = ReadRegularFile(path, kReadLimit);
+    switch (contents.Outcome) {
+        case FileContents::Status::Read:
+            return FromBytes(path, contents.Bytes);
+        case FileContents::Status::Cut: {
+            // The line cut at the limit would read as a shorter value: it is left out.
+            contents.Bytes.truncate(contents.Bytes.lastIndexOf('\n') + 1);
+            ProfileDocument document = FromBytes(path, contents.Bytes);
+            document.status_ = LoadStatus::Cut;
+            return document;
+        }
+        case FileContents::Status::Missing:
+        case FileContents::Status::NotRegular:
+            break;
+        case FileContents::Status::Failed: {
+            ProfileDocument document = FromBytes(path, QByteArrayView());
+            document.status_ = LoadStatus::Failed;
+            document.failure_ = contents.Reason;
+            return document;
+        }
+    }
+    return FromBytes(path, QByteArrayView());
 }
 
-int ReadProfileInt(const QString& file, const QString& section, const QString& key,
-                   int defaultValue) {
-    const FoundValue found = FindValue(file, section, key);
-    if (!found.value || found.value->isEmpty()) {
+ProfileDocument ProfileDocument::FromBytes(const QString& path, QByteArrayView bytes) {
+    ProfileDocument document;
+    document.path_ = path;
+    const DecodedText decoded = DecodeText(bytes);
+    document.encoding_ = decoded.Encoding;
+    document.sections_.emplace_back();
+    const QString& text = decoded.Text;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        Line line;
+        const qsizetype newline = text.indexOf(u'\n', start);
+        if (newline < 0) {
+            line.text = text.mid(start);
+            start = text.size();
+        } else {
+            const bool crlf = newline > start && text[newline - 1] == u'\r';
+            const qsizetype end = crlf ? newline - 1 : newline;
+            line.text = text.mid(start, end - start);
+            line.ending = text.mid(end, newline + 1 - end);
+            start = newline + 1;
+        }
+        document.AddLine(std::move(line));
+    }
+    return document;
+}
+
+void ProfileDocument::Classify(Line& line) {
+    const QString trimmed = TrimBlanks(line.text);
+    if (trimmed.isEmpty() || trimmed.startsWith(u';')) {
+        return;
+    }
+    if (trimmed.startsWith(u'[')) {
+        const qsizetype close = trimmed.lastIndexOf(u']');
+        if (close > 0) {
+            line.kind = LineKind::Section;
+            line.name = TrimBlanks(trimmed.mid(1, close - 1));
+            return;
+        }
+    }
+    const qsizetype equals = line.text.indexOf(u'=');
+    if (equals >= 0) {
+        line.kind = LineKind::Key;
+        line.name = TrimBlanks(line.text.left(equals));
+    }
+}
+
+void ProfileDocument::AddLine(Line line) {
+    Classify(line);
+    if (line.kind == LineKind::Section) {
+        const QString name = Folded(line.name);
+        if (!sectionIndex_.contains(name)) {
+            sectionIndex_.insert(name, sections_.size());
+        }
+        sections_.emplace_back();
+        sections_.back().insertAt = 1;
+    } else if (line.kind == LineKind::Key && sections_.size() > 1) {
+        Section& section = sections_.back();
+        const QString name = Folded(line.name);
+        if (!section.keys.contains(name)) {
+            section.keys.insert(name, section.lines.size());
+        }
+        section.insertAt = section.lines.size() + 1;
+    }
+    sections_.back().lines.push_back(std::move(line));
+}
+
+// New lines follow the file's first line ending; a new or one-line file gets LF.
+QString ProfileDocument::LineEnding() const {
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            if (!line.ending.isEmpty()) {
+                return line.ending;
+            }
+        }
+    }
+    return QStringLiteral("\n");
+}
+
+void ProfileDocument::InsertLine(std::size_t sectionIndex, std::size_t at, const QString& text) {
+    const QString ending = LineEnding();
+    // Only the file's last line can lack an ending, and it is no longer last.
+    Line* before = nullptr;
+    if (at > 0) {
+        before = &sections_[sectionIndex].lines[at - 1];
+    } else {
+        for (std::size_t s = sectionIndex; s > 0 && !before; --s) {
+            if (!sections_[s - 1].lines.empty()) {
+                before = &sections_[s - 1].lines.back();
+            }
+        }
+    }
+    if (before && before->ending.isEmpty()) {
+        before->ending = ending;
+    }
+    Line line;
+    line.text = text;
+    line.ending = ending;
+    Classify(line);
+    std::vector<Line>& lines = sections_[sectionIndex].lines;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+std::optional<QString> ProfileDocument::Value(const QString& section, const QString& key) const {
+    const auto found = sectionIndex_.constFind(Folded(section));
+    if (found == sectionIndex_.constEnd()) {
+        return std::nullopt;
+    }
+    const Section& lines = sections_[*found];
+    const auto keyLine = lines.keys.constFind(Folded(key));
+    if (keyLine == lines.keys.constEnd()) {
+        return std::nullopt;
+    }
+    const QString& text = lines.lines[*keyLine].text;
+    QString value = TrimBlanks(text.mid(text.indexOf(u'=') + 1));
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
+        value = value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+QString ProfileDocument::ReadString(const QString& section, const QString& key,
+                                    const QString& defaultValue, int bufferSize) const {
+    return CutToBytes(Value(section, key).value_or(defaultValue), std::max(bufferSize - 1, 0),
+                      encoding_);
+}
+
+int ProfileDocument::ReadInt(const QString& section, const QString& key, int defaultValue) const {
+    const std::optional<QString> value = Value(section, key);
+    if (!value || value->isEmpty()) {
         return defaultValue;
     }
-    return ParseLeadingInt(*found.value);
+    return ParseLeadingInt(*value);
 }
 
-bool WriteProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
+bool ProfileDocument::SetString(const QString& section, const QString& key, const QString& value) {
     // Anything else would read back as a different section or key, or spill into a new line.
     if (!IsStorableName(section) || section.contains(u']') || !IsStorableName(key) ||
         key.contains(u'=') || TrimBlanks(key).startsWith(u'[') ||
@@ -238,64 +251,96 @@ bool WriteProfileString(const QString& file, const QString& section, const QStri
         return false;
     }
 
-    QByteArray bytes;
-    QFile input(file);
-    if (input.exists()) {
-        if (!input.open(QIODevice::ReadOnly)) {
-            return false;
+    const auto found = sectionIndex_.constFind(Folded(section));
+    if (found == sectionIndex_.constEnd()) {
+        Section& last = sections_.back();
+        if (!last.lines.empty() && !TrimBlanks(last.lines.back().text).isEmpty()) {
+            InsertLine(sections_.size() - 1, last.lines.size(), QString());
         }
-        bytes = input.readAll();
-        if (input.error() != QFileDevice::NoError) {
-            return false;
-        }
-        input.close();
+        sectionIndex_.insert(Folded(section), sections_.size());
+        sections_.emplace_back();
+        InsertLine(sections_.size() - 1, 0, u'[' + section + u']');
+        InsertLine(sections_.size() - 1, 1, key + u'=' + value);
+        sections_.back().keys.insert(Folded(key), 1);
+        sections_.back().insertAt = 2;
+        return true;
     }
 
-    std::vector<ProfileLine> lines = SplitLines(DecodeSystemText(bytes));
-    const QString ending = LineEnding(lines);
-    const Location location = Locate(lines, section, key);
-    const auto insert = [&](std::size_t at, const QString& text) {
-        if (at > 0 && lines[at - 1].ending.isEmpty()) {
-            lines[at - 1].ending = ending;
-        }
-        ProfileLine line;
-        line.text = text;
-        line.ending = ending;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    };
-
-    if (location.key) {
-        // Keep the key's spelling and the blanks around the equals sign.
-        ProfileLine& line = lines[*location.key];
-        qsizetype valueStart = line.text.indexOf(u'=') + 1;
-        while (valueStart < line.text.size() && IsBlank(line.text[valueStart])) {
-            ++valueStart;
-        }
-        line.text = line.text.left(valueStart) + value;
-    } else if (location.section) {
-        insert(location.insertAt, key + u'=' + value);
-    } else {
-        if (!lines.empty() && !TrimBlanks(lines.back().text).isEmpty()) {
-            insert(lines.size(), QString());
-        }
-        insert(lines.size(), u'[' + section + u']');
-        insert(lines.size(), key + u'=' + value);
+    Section& target = sections_[*found];
+    const auto keyLine = target.keys.constFind(Folded(key));
+    if (keyLine == target.keys.constEnd()) {
+        // Every key line sits before insertAt, so no key's line number moves.
+        InsertLine(*found, target.insertAt, key + u'=' + value);
+        target.keys.insert(Folded(key), target.insertAt);
+        ++target.insertAt;
+        return true;
     }
+    // Keep the key's spelling and the blanks around the equals sign.
+    Line& line = target.lines[*keyLine];
+    qsizetype valueStart = line.text.indexOf(u'=') + 1;
+    while (valueStart < line.text.size() && IsBlank(line.text[valueStart])) {
+        ++valueStart;
+    }
+    line.text = line.text.left(valueStart) + value;
+    return true;
+}
 
+QString ProfileDocument::Text() const {
     QString text;
-    for (const ProfileLine& line : lines) {
-        text += line.text + line.ending;
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            text += line.text;
+            text += line.ending;
+        }
     }
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
-        return false;
+    return text;
+}
+
+FileWriteResult ProfileDocument::Save() {
+    if (status_ == LoadStatus::Failed) {
+        return {false, failure_};
     }
-    const QByteArray encoded = EncodeSystemText(text);
-    if (output.write(encoded) != encoded.size()) {
-        output.cancelWriting();
-        return false;
+    if (status_ == LoadStatus::Cut) {
+        const FileWriteResult backup = KeepBackup();
+        if (!backup.Written) {
+            return backup;
+        }
     }
-    return output.commit();
+    FileWriteResult result = ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
+    if (result.Written) {
+        status_ = LoadStatus::Read;
+    }
+    return result;
+}
+
+// A hard link keeps the old file under the backup name at no cost; a copy where links fail.
+FileWriteResult ProfileDocument::KeepBackup() const {
+    const QString backup = path_ + QStringLiteral(".bak");
+    QFile::remove(backup);
+    if (::link(QFile::encodeName(path_).constData(), QFile::encodeName(backup).constData()) == 0) {
+        return {true, QString()};
+    }
+    QFile old(path_);
+    if (!old.copy(backup)) {
+        return {false, old.errorString()};
+    }
+    return {true, QString()};
+}
+
+QString ReadProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& defaultValue, int bufferSize) {
+    return ProfileDocument::Load(file).ReadString(section, key, defaultValue, bufferSize);
+}
+
+int ReadProfileInt(const QString& file, const QString& section, const QString& key,
+                   int defaultValue) {
+    return ProfileDocument::Load(file).ReadInt(section, key, defaultValue);
+}
+
+bool WriteProfileString(const QString& file, const QString& section, const QString& key,
+                        const QString& value) {
+    ProfileDocument document = ProfileDocument::Load(file);
+    return document.SetString(section, key, value) && document.Save().Written;
 }
 
 }  // namespace zeto

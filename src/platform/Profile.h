@@ -1,25 +1,105 @@
 // Private profile (INI) files: case-insensitive sections and keys, writes that keep the rest.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/RegularFile.h"
+#include "platform/TextCodec.h"
 
 namespace zeto {
 
-// The value of `key` in `section`, or `defaultValue` when the file, section or key is missing.
-// Blanks around the value and one pair of enclosing double quotes are removed; the result is cut
-// to bufferSize - 1 bytes of the file's encoding, never inside a character.
-QString ReadProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& defaultValue, int bufferSize);
+// Room for a value of 4095 bytes and its terminating NUL: a Linux path is up to 4096 bytes.
+inline constexpr int kProfileValueBufferSize = 4096;
 
-// The leading decimal number (optional sign) of the value, clamped to the int range; 0 when the
-// value does not start with one, `defaultValue` when the value is missing or empty.
+// A profile file read once into memory: values are looked up and set there, and the file is
+// written back whole with one atomic replace. Lines the program does not touch (comments, unknown
+// keys, the spelling of existing keys, line endings) are written back as they were, in the
+// encoding the file was read in when every character still fits it.
+class ProfileDocument {
+public:
+    // Larger files are read only this far; see Save.
+    static constexpr qsizetype kReadLimit = 4 * 1024 * 1024;
+
+    enum class LoadStatus {
+        Read,     // the whole file, or none: a missing file (or a folder, FIFO or device) is empty
+        Cut,      // only the first kReadLimit bytes, without the line cut there
+        Failed,   // the file exists but cannot be read; saving would lose it, so Save refuses
+    };
+
+    static ProfileDocument Load(const QString& path);
+    // The document the whole file `bytes` holds; Save writes it to `path`.
+    static ProfileDocument FromBytes(const QString& path, QByteArrayView bytes);
+
+    LoadStatus Status() const { return status_; }
+    TextEncoding Encoding() const { return encoding_; }
+
+    // The value of `key` in `section`: blanks around it and one pair of enclosing double quotes
+    // removed. Only the first section of a name counts, and in it the first key of a name.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+
+    // The value, or `defaultValue` when the section or key is missing, cut to bufferSize - 1
+    // bytes of the file's encoding, never inside a character.
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue,
+                       int bufferSize = kProfileValueBufferSize) const;
+
+    // The leading decimal number (optional sign) of the value, clamped to the int range; 0 when
+    // the value does not start with one, `defaultValue` when the value is missing or empty.
+    int ReadInt(const QString& section, const QString& key, int defaultValue) const;
+
+    // Sets `key` in `section`, adding the key after the section's last key, or the section at the
+    // end. False, with nothing changed, when a name or the value cannot be stored in a profile
+    // line.
+    [[nodiscard]] bool SetString(const QString& section, const QString& key, const QString& value);
+
+    // The whole file as it would be written.
+    QString Text() const;
+
+    // Writes the document over its file in one atomic replace. A document that failed to load is
+    // not written; one read cut short first keeps the whole old file beside it as "<name>.bak".
+    // A successful save makes the file whole again.
+    FileWriteResult Save();
+
+private:
+    enum class LineKind { Other, Section, Key };
+    struct Line {
+        QString text;    // without its line ending
+        QString ending;  // "\r\n", "\n", or empty for a last line without one
+        LineKind kind = LineKind::Other;
+        QString name;  // section or key name, blanks removed
+    };
+    // The lines from one section header up to the next; the first section holds the lines before
+    // any header and has none.
+    struct Section {
+        std::vector<Line> lines;
+        QHash<QString, std::size_t> keys;  // folded name -> first line of that name
+        std::size_t insertAt = 0;          // after the last key line, or after the header
+    };
+
+    static void Classify(Line& line);
+    void AddLine(Line line);
+    void InsertLine(std::size_t section, std::size_t at, const QString& text);
+    QString LineEnding() const;
+    FileWriteResult KeepBackup() const;
+
+    QString path_;
+    LoadStatus status_ = LoadStatus::Read;
+    QString failure_;  // why the file could not be read
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    std::vector<Section> sections_;
+    QHash<QString, std::size_t> sectionIndex_;  // folded name -> first section of that name
+};
+
+// One value read from, or written to, a profile file in one go.
+QString ReadProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& defaultValue, int bufferSize = kProfileValueBufferSize);
 int ReadProfileInt(const QString& file, const QString& section, const QString& key,
                    int defaultValue);
-
-// Sets `key` in `section` to `value`, creating the key, the section or the file as needed and
-// keeping every other line as it was. Returns false when the file cannot be read or replaced, or
-// when a name or the value cannot be stored in a profile line; the file is then unchanged.
-bool WriteProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value);
+// False when the file cannot be read or replaced, or when a name or the value cannot be stored in
+// a profile line; the file is then unchanged.
+[[nodiscard]] bool WriteProfileString(const QString& file, const QString& section,
+                                      const QString& key, const QString& value);
 
 }  // namespace zeto

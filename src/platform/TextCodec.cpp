@@ -1,24 +1,170 @@
-// Decoding and encoding text files in the system code page.
+// Decoding text files as UTF-8 or CP932, and encoding them back.
 #include "platform/TextCodec.h"
 
-#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <utility>
 
 namespace zeto {
 
-QString DecodeSystemText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        return text;
-    }
-    // Qt's ICU codec, not glibc's SHIFT_JIS: that one maps 0x8160 and 0x817C to other characters
-    // than Windows does.
-    QStringDecoder cp932("CP932");
-    return cp932.decode(bytes);
+namespace {
+
+// Qt's ICU codec, not glibc's SHIFT_JIS: that one maps 0x8160 and 0x817C to other characters than
+// Windows does.
+constexpr char kCp932Name[] = "CP932";
+
+// More two-byte characters than this and a valid UTF-8 reading is taken as meant.
+constexpr int kAccidentalCharacterLimit = 16;
+
+bool IsHalfWidthKatakanaByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0xA1 && value <= 0xDF;
 }
 
-QByteArray EncodeSystemText(const QString& text) {
-    return text.toUtf8();
+// Bytes that are valid UTF-8 but read just as well as CP932 half-width katakana, with nothing
+// beyond two-byte characters and only a few of those: a Windows text of katakana is far likelier.
+bool IsAccidentalUtf8(QByteArrayView sample, const QString& asUtf8) {
+    int nonAscii = 0;
+    for (const QChar character : asUtf8) {
+        if (character.unicode() > 0x7FF) {
+            return false;
+        }
+        if (character.unicode() > 0x7F) {
+            ++nonAscii;
+        }
+    }
+    if (nonAscii > kAccidentalCharacterLimit) {
+        return false;
+    }
+    return std::all_of(sample.begin(), sample.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) <= 0x7F || IsHalfWidthKatakanaByte(byte);
+    });
+}
+
+// `sample` starts at the text's first byte above 0x7F. A character cut by its end still counts as
+// valid UTF-8: the sample may end where the file goes on, and a cut file is still UTF-8.
+TextEncoding ChooseEncoding(QByteArrayView sample) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8(sample);
+    if (utf8.hasError() || IsAccidentalUtf8(sample, asUtf8)) {
+        return TextEncoding::Cp932;
+    }
+    return TextEncoding::Utf8;
+}
+
+bool IsCp932LeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// How many bytes at the end of `bytes` start a character that is not complete yet. `bytes` starts
+// at a character's start.
+qsizetype CutCharacterLength(QByteArrayView bytes, TextEncoding encoding) {
+    const qsizetype size = bytes.size();
+    if (encoding == TextEncoding::Cp932) {
+        for (qsizetype at = 0; at < size; ++at) {
+            if (IsCp932LeadByte(static_cast<unsigned char>(bytes[at]))) {
+                if (at + 1 == size) {
+                    return 1;
+                }
+                ++at;
+            }
+        }
+        return 0;
+    }
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, size); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;  // a continuation byte: look further back for the lead byte
+        }
+        const qsizetype length = byte >= 0xF8   ? 1
+                                 : byte >= 0xF0 ? 4
+                                 : byte >= 0xE0 ? 3
+                                 : byte >= 0xC0 ? 2
+                                                : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString TextDecoder::Decode(QByteArrayView bytes) {
+    if (chosen_) {
+        return DecodeComplete(bytes);
+    }
+    QString ascii;
+    if (held_.isEmpty()) {
+        const auto high = std::find_if(bytes.begin(), bytes.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) > 0x7F;
+        });
+        const qsizetype asciiLength = high - bytes.begin();
+        ascii = QString::fromLatin1(bytes.first(asciiLength));
+        asciiSeen_ = asciiSeen_ || asciiLength > 0;
+        bytes = bytes.sliced(asciiLength);
+    }
+    held_.append(bytes);
+    if (held_.size() < kDecisionBytes) {
+        return ascii;
+    }
+    Choose();
+    return ascii + DecodeComplete(std::exchange(held_, QByteArray()));
+}
+
+QString TextDecoder::Finish() {
+    QString rest;
+    if (!chosen_) {
+        if (held_.isEmpty()) {
+            return rest;
+        }
+        Choose();
+        rest = DecodeComplete(std::exchange(held_, QByteArray()));
+    }
+    if (!cut_.isEmpty()) {
+        rest += QChar(QChar::ReplacementCharacter);
+        cut_.clear();
+    }
+    return rest;
+}
+
+// The decoder only ever sees whole characters: the start of a character cut by the end of a piece
+// waits for the next piece, so every piece decodes as it would within the whole text.
+QString TextDecoder::DecodeComplete(QByteArrayView bytes) {
+    cut_.append(bytes);
+    const qsizetype complete = cut_.size() - CutCharacterLength(cut_, encoding_);
+    const QString text = decoder_(QByteArrayView(cut_).first(complete));
+    cut_.remove(0, complete);
+    return text;
+}
+
+void TextDecoder::Choose() {
+    chosen_ = true;
+    encoding_ = ChooseEncoding(held_);
+    if (encoding_ == TextEncoding::Cp932) {
+        decoder_ = QStringDecoder(kCp932Name);
+    } else {
+        // A byte order mark is dropped only at the very start of the text.
+        decoder_ = QStringDecoder(QStringDecoder::Utf8, asciiSeen_
+                                                            ? QStringDecoder::Flag::ConvertInitialBom
+                                                            : QStringDecoder::Flag::Default);
+    }
+}
+
+DecodedText DecodeText(QByteArrayView bytes) {
+    TextDecoder decoder;
+    QString text = decoder.Decode(bytes);
+    text += decoder.Finish();
+    return {text, decoder.Encoding()};
+}
+
+EncodedText EncodeText(const QString& text, TextEncoding preferred) {
+    if (preferred == TextEncoding::Cp932) {
+        QStringEncoder cp932(kCp932Name);
+        const QByteArray bytes = cp932(text);
+        if (!cp932.hasError() && DecodeText(bytes).Text == text) {
+            return {bytes, TextEncoding::Cp932};
+        }
+    }
+    return {text.toUtf8(), TextEncoding::Utf8};
 }
 
 }  // namespace zeto

@@ -2,12 +2,59 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 namespace zeto {
 
-// Valid UTF-8 is read as UTF-8; anything else as CP932.
-QString DecodeSystemText(const QByteArray& bytes);
-QByteArray EncodeSystemText(const QString& text);
+enum class TextEncoding { Utf8, Cp932 };
+
+// Decodes a text handed over in pieces of any size, so a reader never holds a whole file. The
+// encoding is chosen at the first byte above 0x7F (plain ASCII reads the same in both), from up to
+// kDecisionBytes from there on: UTF-8 when those bytes are valid UTF-8, CP932 otherwise, and CP932
+// too when they are valid UTF-8 only by accident (a short text of two-byte characters that read
+// as half-width katakana in CP932). Where a piece ends inside a character the rest of it is taken
+// from the next piece; a character cut by the end of the text reads as U+FFFD.
+class TextDecoder {
+public:
+    static constexpr qsizetype kDecisionBytes = 64 * 1024;
+
+    // The text decoded so far; some bytes may be held back until the encoding is chosen or a
+    // character is complete.
+    QString Decode(QByteArrayView bytes);
+    // The end of the text: whatever was held back.
+    QString Finish();
+    // UTF-8 until a byte above 0x7F has chosen otherwise.
+    TextEncoding Encoding() const { return encoding_; }
+
+private:
+    void Choose();
+    QString DecodeComplete(QByteArrayView bytes);
+
+    bool chosen_ = false;
+    bool asciiSeen_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QStringDecoder decoder_;
+    QByteArray held_;  // the bytes from the first one above 0x7F while the encoding is undecided
+    QByteArray cut_;   // the start of a character cut by a piece's end
+};
+
+struct DecodedText {
+    QString Text;
+    TextEncoding Encoding = TextEncoding::Utf8;
+};
+
+// A whole text, by the rules of TextDecoder.
+DecodedText DecodeText(QByteArrayView bytes);
+
+struct EncodedText {
+    QByteArray Bytes;
+    TextEncoding Encoding = TextEncoding::Utf8;
+};
+
+// `text` in `preferred` when it reads back unchanged from those bytes (every character fits and
+// the bytes are not taken for the other encoding); otherwise in UTF-8.
+EncodedText EncodeText(const QString& text, TextEncoding preferred);
 
 }  // namespace zeto

@@ -1,11 +1,11 @@
 // Reading the first field of a data text lazily, chunk by chunk.
 #include "saver/DataText.h"
 
+#include "platform/RegularFile.h"
+
 namespace zeto {
 
 namespace {
-
-constexpr qint64 kChunkBytes = 64 * 1024;
 
 bool EndsPlainField(QChar character) {
     return character == QLatin1Char(',') || character == QLatin1Char('\r') ||
@@ -14,15 +14,18 @@ bool EndsPlainField(QChar character) {
 
 }  // namespace
 
+DataText::DataText(qint64 chunkBytes) : chunkBytes_(chunkBytes) {}
+
+// Only a regular file is read: a FIFO would block the run, a device never end.
 void DataText::Open(const QString& path) {
-    file_ = std::make_unique<QFile>(path);
-    decoderChosen_ = false;
+    file_ = std::make_unique<QFile>();
+    decoder_ = TextDecoder();
     decoded_.clear();
     position_ = 0;
     pendingSpaces_ = 0;
     nextReady_ = false;
     state_ = FieldState::Start;
-    if (!file_->open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(path, *file_)) {
         Finish();
     }
 }
@@ -43,24 +46,12 @@ QString DataText::Next() {
 }
 
 bool DataText::ReadChunk() {
-    const QByteArray bytes = file_->read(kChunkBytes);
+    const QByteArray bytes = file_->read(chunkBytes_);
     if (bytes.isEmpty()) {
-        decoded_ += decoder_(QByteArrayView());
+        decoded_ += decoder_.Finish();
         return false;
     }
-    if (!decoderChosen_) {
-        // The encoding is judged on the first chunk: a file from a Japanese Windows is CP932 and
-        // shows it within its first bytes.
-        decoderChosen_ = true;
-        decoder_ = QStringDecoder(QStringDecoder::Utf8);
-        const QString utf8 = decoder_(bytes);
-        if (!decoder_.hasError()) {
-            decoded_ += utf8;
-            return true;
-        }
-        decoder_ = QStringDecoder("CP932");
-    }
-    decoded_ += decoder_(bytes);
+    decoded_ += decoder_.Decode(bytes);
     return true;
 }
 

@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
 #include <memory>
+
+#include "platform/TextCodec.h"
 
 namespace zeto {
 
@@ -14,7 +15,14 @@ namespace zeto {
 // before it. Characters are Unicode code points.
 class DataText {
 public:
-    // Starts reading `path` from its beginning; a file that cannot be opened reads as empty.
+    static constexpr qint64 kChunkBytes = 64 * 1024;
+
+    DataText() = default;
+    // Reads the file `chunkBytes` at a time instead.
+    explicit DataText(qint64 chunkBytes);
+
+    // Starts reading `path` from its beginning; a file that cannot be opened, or is not a regular
+    // file, reads as empty.
     void Open(const QString& path);
 
     // True once every character of the field has been handed out.
@@ -36,9 +44,9 @@ private:
     // The field is complete: nothing more is read and the file is closed.
     void Finish();
 
+    qint64 chunkBytes_ = kChunkBytes;
     std::unique_ptr<QFile> file_;
-    QStringDecoder decoder_;
-    bool decoderChosen_ = false;
+    TextDecoder decoder_;
     QString decoded_;
     qsizetype position_ = 0;
     FieldState state_ = FieldState::Done;

@@ -18,15 +18,14 @@ QString IndexedKey(const QString& word, int index);
 // falls back to one default record when none of them can be used.
 void LoadConfiguration(AppState& state, MessageBoxes& messages);
 
-// Writes the list of settings files and the order option. RandomOrder in memory is left alone:
-// a changed order takes effect at the next start. Returns false when a value could not be
-// written; the other values are still written.
-bool Save(const AppState& state, bool randomOrderSelected);
+// Writes the list of settings files and the order option into the configuration file, keeping
+// its other lines, in one atomic replace. RandomOrder in memory is left alone: a changed order
+// takes effect at the next start. Returns false when the file could not be replaced (it is then
+// as it was) or a path could not be stored in it (the other values are still written).
+[[nodiscard]] bool Save(const AppState& state, bool randomOrderSelected);
 
-// Record `j` may join the list at start-up: its file exists and no earlier record names it.
-bool IsUsableEntry(const AppState& state, int j);
-
-// False for an empty path, wildcards, folders and anything that cannot be looked at.
+// True only for a regular file (after symbolic links): false for an empty path, wildcards,
+// folders, FIFOs, devices and anything that cannot be looked at.
 bool FileExists(const QString& path);
 
 QString WithoutTrailingNulls(const QString& text);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/TextCodec.h"
+
 namespace zeto {
 
 struct RGBTriple {
@@ -75,6 +77,8 @@ struct DisplaySetting {
     bool FadeOut = false;
     bool SameSpeed = false;
     bool Modified = false;  // memory only
+    // Memory only: the settings file's encoding, kept when it is written back.
+    TextEncoding FileEncoding = TextEncoding::Utf8;
 
     std::array<bool, 6> RandomFlags{};         // slots kRandom… and RandomSlotOf
     std::array<RGBTriple, 7> Colors{};         // slots kBackgroundColor and Gradient…Slot

@@ -2,14 +2,13 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "settings/FieldReader.h"
 #include "settings/StoredFlags.h"
@@ -21,6 +20,8 @@ namespace {
 const QString kKindWord = QStringLiteral("ZETO");
 const QString kLineEnd = QStringLiteral("\r\n");
 constexpr qsizetype kColumnWidth = 14;
+// A settings file is under a kilobyte; anything past a megabyte is some other kind of file.
+constexpr qsizetype kSettingsFileLimit = 1024 * 1024;
 
 // Sign position (space or minus), digits, one space: 1 is " 1 ", -1 is "-1 ".
 QString NumberText(int value) {
@@ -116,7 +117,16 @@ QString FileProblem(const QString& path, FileUse use, const QString& systemReaso
     if (use == FileUse::Read && !info.exists()) {
         return QStringLiteral("ファイルが見つかりません。");
     }
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("通常のファイルではありません。");
+    }
     return QStringLiteral("(%1)").arg(systemReason);
+}
+
+void ShowWrongKind(MessageBoxes& messages) {
+    messages.Show(
+        QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),
+        QStringLiteral("エラー"), MessageIcon::Warning);
 }
 
 QString WriteFailure(const QString& path, const QString& reason) {
@@ -224,23 +234,24 @@ bool ReadFields(FieldReader& reader, DisplaySetting& record) {
 
 bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) {
     const DisplaySetting& record = state.Settings.at(static_cast<std::size_t>(index));
+    const auto fail = [&](const QString& reason) {
+        if (errorMessage) {
+            *errorMessage = WriteFailure(record.FilePath, reason);
+        }
+        return false;
+    };
     const QString quotedField = FieldWithQuote(record);
     if (!quotedField.isEmpty()) {
-        *errorMessage = WriteFailure(
-            record.FilePath,
+        return fail(
             QStringLiteral("%1の名前に二重引用符 (\") が含まれています。二重引用符は設定ファイルに"
                            "保存できません。")
                 .arg(quotedField));
-        return false;
     }
-
-    // Written beside the old file and renamed over it, so a failure leaves the old file whole.
-    QSaveFile file(record.FilePath);
-    const QByteArray bytes = EncodeSystemText(SettingsText(record));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *errorMessage = WriteFailure(
-            record.FilePath, FileProblem(record.FilePath, FileUse::Write, file.errorString()));
-        return false;
+    // A file read as CP932 stays CP932 while every character fits, so Windows still reads it.
+    const FileWriteResult written = ReplaceFileContents(
+        record.FilePath, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
+    if (!written.Written) {
+        return fail(FileProblem(record.FilePath, FileUse::Write, written.Reason));
     }
     return true;
 }
@@ -254,28 +265,34 @@ bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages) {
             return false;
         }
     }
+    return ReadSettingsFile(record, messages);
+}
 
-    QFile file(record.FilePath);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
+bool ReadSettingsFile(DisplaySetting& record, MessageBoxes& messages) {
+    const FileContents contents = ReadRegularFile(record.FilePath, kSettingsFileLimit);
+    switch (contents.Outcome) {
+        case FileContents::Status::Read:
+            break;
+        case FileContents::Status::Cut:
+            ShowWrongKind(messages);
+            return false;
+        case FileContents::Status::Missing:
+        case FileContents::Status::NotRegular:
+        case FileContents::Status::Failed:
+            messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
+                              .arg(QDir::toNativeSeparators(record.FilePath),
+                                   FileProblem(record.FilePath, FileUse::Read, contents.Reason)),
+                          QStringLiteral("エラー"), MessageIcon::Warning);
+            return false;
     }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
-                          .arg(QDir::toNativeSeparators(record.FilePath),
-                               FileProblem(record.FilePath, FileUse::Read, file.errorString())),
-                      QStringLiteral("エラー"), MessageIcon::Warning);
-        return false;
-    }
-    file.close();
 
-    FieldReader reader(DecodeSystemText(bytes));
+    const DecodedText decoded = DecodeText(contents.Bytes);
+    FieldReader reader(decoded.Text);
     if (reader.ReadText() != kKindWord) {
-        messages.Show(
-            QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),
-            QStringLiteral("エラー"), MessageIcon::Warning);
+        ShowWrongKind(messages);
         return false;
     }
+    record.FileEncoding = decoded.Encoding;
     if (!ReadFields(reader, record)) {
         messages.Show(
             QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"),

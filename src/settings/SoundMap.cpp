@@ -1,4 +1,4 @@
-// Reading the sound map from the configuration file.
+// Reading and writing the sound map in the configuration file.
 #include "settings/SoundMap.h"
 
 #include "platform/Profile.h"
@@ -8,7 +8,15 @@ namespace zeto {
 
 namespace {
 
-constexpr int kValueBufferSize = 100;
+const QString kSection = QStringLiteral("Display");
+
+QString CharacterKey(std::size_t row) {
+    return IndexedKey(QStringLiteral("Dis"), static_cast<int>(row));
+}
+
+QString SoundNameKey(std::size_t row) {
+    return IndexedKey(QStringLiteral("File"), static_cast<int>(row));
+}
 
 }  // namespace
 
@@ -20,21 +28,27 @@ QString FirstCharacter(const QString& text) {
     return text.left(pair ? 2 : 1);
 }
 
-std::array<SoundMapRow, 5> ReadSoundMap(const QString& configurationFile) {
-    const QString section = QStringLiteral("Display");
-    std::array<SoundMapRow, 5> rows;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QString shown = WithoutTrailingNulls(
-            ReadProfileString(configurationFile, section, IndexedKey(QStringLiteral("Dis"), r),
-                              QString(), kValueBufferSize));
-        rows[static_cast<std::size_t>(r)] = {
-            FirstCharacter(shown),
-            WithoutTrailingNulls(ReadProfileString(configurationFile, section,
-                                                   IndexedKey(QStringLiteral("File"), r), QString(),
-                                                   kValueBufferSize)),
+SoundMapRows ReadSoundMap(const QString& configurationFile) {
+    const ProfileDocument configuration = ProfileDocument::Load(configurationFile);
+    SoundMapRows rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = {
+            FirstCharacter(
+                WithoutTrailingNulls(configuration.ReadString(kSection, CharacterKey(r), QString()))),
+            WithoutTrailingNulls(configuration.ReadString(kSection, SoundNameKey(r), QString())),
         };
     }
     return rows;
+}
+
+bool WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows) {
+    ProfileDocument configuration = ProfileDocument::Load(configurationFile);
+    bool stored = true;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        stored &= configuration.SetString(kSection, CharacterKey(r), rows[r].Character);
+        stored &= configuration.SetString(kSection, SoundNameKey(r), rows[r].SoundName);
+    }
+    return stored && configuration.Save().Written;
 }
 
 }  // namespace zeto

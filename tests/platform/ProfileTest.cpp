@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <climits>
 
+#include <sys/stat.h>
+
 namespace zeto {
 namespace {
 
@@ -224,6 +226,99 @@ TEST_F(ProfileTest, ReportsFilesThatCannotBeWritten) {
     ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder.ini")));
     EXPECT_FALSE(WriteProfileString(PathOf(QStringLiteral("folder.ini")), QStringLiteral("s"),
                                     QStringLiteral("k"), QStringLiteral("v")));
+}
+
+TEST_F(ProfileTest, ReadsValuesWholeUpToTheDefaultBuffer) {
+    const QString path = QStringLiteral("/home/ユーザー/") + QString(60, QChar(u'設')) +
+                         QStringLiteral(".dat");
+    const QString file = WriteBytes(QStringLiteral("long.ini"),
+                                    "[DataFile]\nFile 0=" + path.toUtf8() + "\nFile 1=" +
+                                        QByteArray(5000, 'a') + "\n");
+    const ProfileDocument document = ProfileDocument::Load(file);
+    EXPECT_EQ(document.ReadString(QStringLiteral("DataFile"), QStringLiteral("File 0"), QString()),
+              path);
+    EXPECT_EQ(document.ReadString(QStringLiteral("DataFile"), QStringLiteral("File 1"), QString()),
+              QString(kProfileValueBufferSize - 1, QLatin1Char('a')));
+}
+
+TEST_F(ProfileTest, ADocumentSetsManyValuesAndWritesThemInOneReplace) {
+    const QString file = WriteBytes(QStringLiteral("w.ini"), kWriteFixture);
+    ProfileDocument document = ProfileDocument::Load(file);
+    ASSERT_TRUE(document.SetString(QStringLiteral("DataFile"), QStringLiteral("File 1"),
+                                   QStringLiteral("b.dat")));
+    ASSERT_TRUE(document.SetString(QStringLiteral("DATAFILE"), QStringLiteral("file 1"),
+                                   QStringLiteral("c.dat")));
+    ASSERT_TRUE(document.SetString(QStringLiteral("Display"), QStringLiteral("Dis 0"),
+                                   QStringLiteral("1")));
+    ASSERT_TRUE(document.SetString(QStringLiteral("Display"), QStringLiteral("File 0"),
+                                   QStringLiteral("one")));
+    EXPECT_EQ(ReadBytes(file), QByteArray(kWriteFixture)) << "nothing is written before Save";
+    EXPECT_EQ(document.ReadString(QStringLiteral("datafile"), QStringLiteral("FILE 1"), QString()),
+              QStringLiteral("c.dat"));
+
+    ASSERT_TRUE(document.Save().Written);
+    EXPECT_EQ(ReadBytes(file),
+              QByteArray("; comment\n[DataFile]\nFileSuu = 3\nFile 0=a.dat\nFile 1=c.dat\n"
+                         "; trailing note\n\n[Empty]\n[Random]\nDisRand=1\n\n[Display]\nDis 0=1\n"
+                         "File 0=one\n"));
+}
+
+TEST_F(ProfileTest, KeepsTheEncodingItWasReadIn) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString value;
+        QByteArray written;
+    };
+    // [表示] / File 0=あ in CP932.
+    const QByteArray cp932 = "[\x95\x5C\x8E\xA6]\r\nFile 0=\x82\xA0\r\n";
+    const Case cases[] = {
+        {"CP932 stays CP932", cp932, QStringLiteral("音"),
+         "[\x95\x5C\x8E\xA6]\r\nFile 0=\x89\xB9\r\n"},
+        {"a value CP932 lacks turns the file to UTF-8", cp932, QStringLiteral("😀"),
+         QStringLiteral("[表示]\r\nFile 0=😀\r\n").toUtf8()},
+        {"UTF-8 stays UTF-8", QStringLiteral("[表示]\nFile 0=あ\n").toUtf8(), QStringLiteral("音"),
+         QStringLiteral("[表示]\nFile 0=音\n").toUtf8()},
+    };
+    for (const Case& c : cases) {
+        const QString file = WriteBytes(QStringLiteral("encoding.ini"), c.bytes);
+        ASSERT_TRUE(WriteProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
+        EXPECT_EQ(ReadBytes(file), c.written) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, SpecialFilesReadAsEmptyAndAreNeverReplaced) {
+    const QString fifo = PathOf(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+        const ProfileDocument document = ProfileDocument::Load(file);
+        EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::Read) << file.toStdString();
+        EXPECT_EQ(document.Text(), QString()) << file.toStdString();
+        EXPECT_FALSE(WriteProfileString(file, QStringLiteral("s"), QStringLiteral("k"),
+                                        QStringLiteral("v")))
+            << file.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(ProfileTest, AFileCutOnReadingDropsItsCutLineAndIsBackedUpBeforeSaving) {
+    QByteArray bytes = "[DataFile]\n";
+    while (bytes.size() < ProfileDocument::kReadLimit + 1000) {
+        bytes += "Key" + QByteArray::number(bytes.size()) + "=" + QByteArray(50, 'v') + "\n";
+    }
+    const QString file = WriteBytes(QStringLiteral("huge.ini"), bytes);
+    ProfileDocument document = ProfileDocument::Load(file);
+    EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::Cut);
+    EXPECT_TRUE(document.Text().endsWith(QLatin1Char('\n')));
+    EXPECT_LE(document.Text().size(), ProfileDocument::kReadLimit);
+
+    ASSERT_TRUE(document.SetString(QStringLiteral("Random"), QStringLiteral("DisRand"),
+                                   QStringLiteral("1")));
+    ASSERT_TRUE(document.Save().Written);
+    EXPECT_EQ(ReadBytes(file + QStringLiteral(".bak")), bytes);
+    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), 0), 1);
 }
 
 }  // namespace

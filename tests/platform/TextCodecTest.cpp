@@ -1,4 +1,4 @@
-// Reading text files as UTF-8 or, failing that, as CP932; writing them as UTF-8.
+// Reading text files as UTF-8 or, failing that, as CP932, whole or in pieces; writing them back.
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +6,31 @@
 namespace zeto {
 namespace {
 
+QString Decoded(const QByteArray& bytes) {
+    return DecodeText(bytes).Text;
+}
+
+// The same bytes handed over `pieceSize` at a time.
+DecodedText DecodedInPieces(const QByteArray& bytes, qsizetype pieceSize) {
+    TextDecoder decoder;
+    QString text;
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        text += decoder.Decode(QByteArrayView(bytes).sliced(at, std::min(pieceSize, bytes.size() - at)));
+    }
+    text += decoder.Finish();
+    return {text, decoder.Encoding()};
+}
+
 TEST(TextCodecTest, ValidUtf8IsReadAsUtf8) {
     const QString text = QStringLiteral("ＭＳ Ｐゴシック,C:\\データ～\r\n");
-    EXPECT_EQ(DecodeSystemText(text.toUtf8()), text);
-    EXPECT_EQ(DecodeSystemText(QByteArray("ZETO\r\n")), QStringLiteral("ZETO\r\n"));
-    EXPECT_EQ(DecodeSystemText(QByteArray()), QString());
+    EXPECT_EQ(Decoded(text.toUtf8()), text);
+    EXPECT_EQ(DecodeText(text.toUtf8()).Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(Decoded(QByteArray("ZETO\r\n")), QStringLiteral("ZETO\r\n"));
+    EXPECT_EQ(Decoded(QByteArray()), QString());
 }
 
 TEST(TextCodecTest, Utf8ByteOrderMarkIsNotPartOfTheText) {
-    EXPECT_EQ(DecodeSystemText(QByteArray("\xEF\xBB\xBFZETO\r\n")), QStringLiteral("ZETO\r\n"));
+    EXPECT_EQ(Decoded(QByteArray("\xEF\xBB\xBFZETO\r\n")), QStringLiteral("ZETO\r\n"));
 }
 
 TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
@@ -33,14 +49,95 @@ TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
         {"half-width katakana", QByteArray("\xBB\xB3\xDD\xC4\xDE"), QStringLiteral("ｻｳﾝﾄﾞ")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DecodeSystemText(c.bytes), c.text) << c.name;
+        EXPECT_EQ(Decoded(c.bytes), c.text) << c.name;
+        EXPECT_EQ(DecodeText(c.bytes).Encoding, TextEncoding::Cp932) << c.name;
     }
 }
 
-TEST(TextCodecTest, WritesUtf8) {
-    const QString text = QStringLiteral("ＭＳ Ｐゴシック～");
-    EXPECT_EQ(EncodeSystemText(text), text.toUtf8());
-    EXPECT_EQ(DecodeSystemText(EncodeSystemText(text)), text);
+TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
+    const QByteArray digits(100000, '1');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"ASCII, then CP932 kanji after the first 64 KiB", digits + "\x89\x7E\x8E\xFC",
+         QString(digits) + QStringLiteral("円周"), TextEncoding::Cp932},
+        {"ASCII, then UTF-8 kanji", digits + QStringLiteral("円周").toUtf8(),
+         QString(digits) + QStringLiteral("円周"), TextEncoding::Utf8},
+        {"plain ASCII", digits, QString(digits), TextEncoding::Utf8},
+        {"half-width katakana that happen to be valid UTF-8", "\xC3\xBD",
+         QStringLiteral("ﾃｽ"), TextEncoding::Cp932},
+        {"the same among ASCII", "C:\\\xC3\xBD\\zeto.txt", QStringLiteral("C:\\ﾃｽ\\zeto.txt"),
+         TextEncoding::Cp932},
+        {"two-byte UTF-8 beyond the katakana bytes", "caf\xC3\xA9 \xD0\x96",
+         QStringLiteral("café Ж"), TextEncoding::Utf8},
+        {"many two-byte UTF-8 characters", QStringLiteral("é").repeated(17).toUtf8(),
+         QStringLiteral("é").repeated(17), TextEncoding::Utf8},
+        {"UTF-8 with three-byte characters", "\xC3\xBD\xE5\x86\x86", QStringLiteral("ý円"),
+         TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype pieceSize : {qsizetype(1), qsizetype(3), qsizetype(64 * 1024)}) {
+            const DecodedText decoded = DecodedInPieces(c.bytes, pieceSize);
+            EXPECT_EQ(decoded.Text, c.text) << c.name << ", pieces of " << pieceSize;
+            EXPECT_EQ(decoded.Encoding, c.encoding) << c.name << ", pieces of " << pieceSize;
+        }
+    }
+}
+
+TEST(TextCodecTest, ACharacterCutByTheEndReadsAsAReplacementMark) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"UTF-8 kanji cut after two of three bytes", "\xE5\x86\x86\xE5\x91",
+         QStringLiteral("円\uFFFD")},
+        {"UTF-8 emoji cut after three of four bytes", "ab\xF0\x9F\x98",
+         QStringLiteral("ab\uFFFD")},
+        {"CP932 kanji cut after its lead byte", "\x89\x7E\x8E", QStringLiteral("円\uFFFD")},
+        {"a whole last character", "\xE5\x86\x86", QStringLiteral("円")},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype pieceSize : {qsizetype(1), qsizetype(2), qsizetype(100)}) {
+            EXPECT_EQ(DecodedInPieces(c.bytes, pieceSize).Text, c.text)
+                << c.name << ", pieces of " << pieceSize;
+        }
+    }
+}
+
+TEST(TextCodecTest, WritesBackInTheEncodingReadWhenEveryCharacterFits) {
+    struct Case {
+        const char* name;
+        QString text;
+        TextEncoding preferred;
+        TextEncoding written;
+    };
+    const Case cases[] = {
+        {"UTF-8 stays UTF-8", QStringLiteral("ＭＳ Ｐゴシック～"), TextEncoding::Utf8,
+         TextEncoding::Utf8},
+        {"CP932 stays CP932", QStringLiteral("ＭＳ Ｐゴシック～ｻｳﾝﾄﾞ"), TextEncoding::Cp932,
+         TextEncoding::Cp932},
+        {"a character CP932 lacks makes it UTF-8", QStringLiteral("ゴシック😀"),
+         TextEncoding::Cp932, TextEncoding::Utf8},
+        {"one CP932 maps only one way makes it UTF-8", QStringLiteral("\u301C"),
+         TextEncoding::Cp932, TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        const EncodedText encoded = EncodeText(c.text, c.preferred);
+        EXPECT_EQ(encoded.Encoding, c.written) << c.name;
+        const DecodedText decoded = DecodeText(encoded.Bytes);
+        EXPECT_EQ(decoded.Text, c.text) << c.name;
+        EXPECT_EQ(decoded.Encoding, c.written) << c.name;
+    }
+    EXPECT_EQ(EncodeText(QStringLiteral("設定"), TextEncoding::Cp932).Bytes,
+              QByteArray("\x90\xDD\x92\xE8"));
+    EXPECT_EQ(EncodeText(QStringLiteral("設定"), TextEncoding::Utf8).Bytes,
+              QStringLiteral("設定").toUtf8());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "SaverFixture.h"
 #include "saver/DataText.h"
 
@@ -13,9 +15,13 @@ namespace {
 
 class DataTextTest : public SaverTest {
 protected:
-    QStringList ReadAll(const QByteArray& bytes) {
-        DataText text;
-        text.Open(WriteFile(QStringLiteral("text.txt"), bytes));
+    QStringList ReadAll(const QByteArray& bytes, qint64 chunkBytes = DataText::kChunkBytes) {
+        return ReadPath(WriteFile(QStringLiteral("text.txt"), bytes), chunkBytes);
+    }
+
+    static QStringList ReadPath(const QString& path, qint64 chunkBytes = DataText::kChunkBytes) {
+        DataText text(chunkBytes);
+        text.Open(path);
         QStringList characters;
         while (!text.AtEnd()) {
             characters << text.Next();
@@ -90,6 +96,43 @@ TEST_F(DataTextTest, ReopeningStartsAgainFromTheBeginning) {
     EXPECT_EQ(text.Next(), QStringLiteral("1"));
     text.Open(path);
     EXPECT_EQ(text.Next(), QStringLiteral("1"));
+}
+
+TEST_F(DataTextTest, ChunksEndingInsideCharactersReadAsOneWholeRead) {
+    const FieldCase cases[] = {
+        {"UTF-8 kanji", "\xE5\x86\x86\xE5\x91\xA8", {QString::fromUtf8("円"), QString::fromUtf8("周")}},
+        {"CP932 kanji", "\x89\x7E\x8E\xFC", {QString::fromUtf8("円"), QString::fromUtf8("周")}},
+        {"a code point beyond 16 bits",
+         "1\xF0\x9D\x84\x9E",
+         {"1", QString::fromUtf8("\xF0\x9D\x84\x9E")}},
+        {"ASCII, then CP932 kanji", "314,\x89\x7E", {"3", "1", "4"}},
+    };
+    for (const FieldCase& c : cases) {
+        for (const qint64 chunkBytes : {1, 2, 3, 5}) {
+            EXPECT_EQ(ReadAll(c.bytes, chunkBytes), c.characters)
+                << c.name << ", chunks of " << chunkBytes;
+        }
+    }
+}
+
+TEST_F(DataTextTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
+    // A long line of digits, then kanji in CP932, past the first chunk.
+    const QByteArray digits(100000, '1');
+    const QStringList read = ReadAll(digits + "\x89\x7E\x8E\xFC");
+    ASSERT_EQ(read.size(), 100002);
+    EXPECT_EQ(read.mid(100000), (QStringList{QString::fromUtf8("円"), QString::fromUtf8("周")}));
+}
+
+TEST_F(DataTextTest, ACharacterCutByTheEndOfTheFileReadsAsAReplacementMark) {
+    EXPECT_EQ(ReadAll("\xE5\x86\x86\xE5\x91"), (QStringList{QString::fromUtf8("円"), QStringLiteral("\uFFFD")}));
+}
+
+TEST_F(DataTextTest, OnlyRegularFilesAreRead) {
+    const QString fifo = folder.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), folder.path()}) {
+        EXPECT_EQ(ReadPath(path), QStringList()) << path.toStdString();
+    }
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ protected:
 
 TEST_F(ScreenSaverTest, StartHidesThePointerReadsTheSoundMapAndShowsTheWindow) {
     const QString ini = ConfigurationFile(state);
-    WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("Dis 0"),
-                       QStringLiteral("-"));
-    WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("File 0"),
-                       QStringLiteral("minus"));
+    ASSERT_TRUE(WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("Dis 0"),
+                                   QStringLiteral("-")));
+    ASSERT_TRUE(WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("File 0"),
+                                   QStringLiteral("minus")));
     host.cursorCount = 2;
     EndAtPump(1);
 

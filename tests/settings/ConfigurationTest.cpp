@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "fakes/FakeMessageBoxes.h"
 #include "platform/Profile.h"
 #include "settings/Defaults.h"
@@ -267,6 +269,74 @@ TEST_F(ConfigurationTest, ReadsTheSoundMap) {
     for (const SoundMapRow& row : ReadSoundMap(PathOf(QStringLiteral("none.ini")))) {
         EXPECT_TRUE(row.Character.isEmpty() && row.SoundName.isEmpty());
     }
+}
+
+TEST_F(ConfigurationTest, ALongJapanesePathSurvivesARestartAndAClose) {
+    // Three bytes a character in UTF-8: well past the 99 bytes a value once held.
+    const QString folder = QStringLiteral("スクリーンセーバーの設定/数字の表示/円周率の桁/長いフォルダーの名前/十桁ごと");
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(folder));
+    const QString path = WriteSettings(folder + QStringLiteral("/設定ファイル.dat"), 44);
+    ASSERT_GE(path.toUtf8().size(), 150);
+    state_.Settings.assign(1, DisplaySetting{});
+    state_.Settings[0].FilePath = path;
+    ASSERT_TRUE(Save(state_, false));
+
+    for (const char* step : {"restart", "close, then restart"}) {
+        LoadConfiguration(state_, messages_);
+        EXPECT_EQ(ListedPaths(), std::vector<QString>{path}) << step;
+        EXPECT_EQ(state_.Settings[0].FontSize, 44) << step;
+        ASSERT_TRUE(Save(state_, false)) << step;
+    }
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(ConfigurationTest, ListedSpecialFilesAreSkippedAndHugeOnesRefused) {
+    const QString good = WriteSettings(QStringLiteral("good.dat"), 11);
+    ASSERT_EQ(mkfifo(QFile::encodeName(PathOf(QStringLiteral("fifo.dat"))).constData(), 0600), 0);
+    WriteFile(QStringLiteral("huge.dat"), "ZETO\r\n" + QByteArray(2 * 1024 * 1024, '1'));
+    WriteConfiguration(QStringLiteral(
+        "[DataFile]\nFileSuu=4\nFile 0=%1/fifo.dat\nFile 1=/dev/zero\nFile 2=%1/huge.dat\n"
+        "File 3=%1/good.dat\n"));
+
+    LoadConfiguration(state_, messages_);
+
+    EXPECT_EQ(ListedPaths(), std::vector<QString>{good});
+    EXPECT_EQ(messages_.shown, std::vector<FakeMessageBoxes::Shown>{kNotZetoMessage})
+        << "a FIFO or device counts as missing; a huge file is not a settings file";
+}
+
+TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
+    // [Display] with あ and 音 in CP932, then the list.
+    const QByteArray display = "[Display]\r\nDis 0=\x82\xA0\r\nFile 0=\x89\xB9\r\n";
+    WriteFile(QStringLiteral("ZETO.ini"), display + "[DataFile]\r\nFilesuu=0\r\n");
+    state_.Settings.assign(1, DisplaySetting{});
+    state_.Settings[0].FilePath = QStringLiteral("C:\\データ.dat");
+    ASSERT_TRUE(Save(state_, true));
+
+    QFile saved(ConfigurationFile(state_));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(),
+              display + "[DataFile]\r\nFilesuu=1\r\nFile 0=C:\\\x83\x66\x81\x5B\x83\x5E.dat\r\n"
+                        "\r\n[Random]\r\nDisRand=1\r\n");
+    EXPECT_EQ(ReadSoundMap(ConfigurationFile(state_))[0].SoundName, QStringLiteral("音"));
+}
+
+TEST_F(ConfigurationTest, AConfigurationCutOnReadingIsKeptBesideTheSavedOne) {
+    // A hand-made list far past the few megabytes read.
+    QByteArray huge = "[Random]\nDisRand=1\n[DataFile]\nFilesuu=1\n";
+    while (huge.size() < 6 * 1024 * 1024) {
+        huge += "; " + QByteArray(100, 'x') + "\n";
+    }
+    WriteFile(QStringLiteral("ZETO.ini"), huge);
+    LoadConfiguration(state_, messages_);
+    EXPECT_TRUE(state_.RandomOrder);
+
+    ASSERT_TRUE(Save(state_, false));
+    QFile backup(ConfigurationFile(state_) + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), huge);
+    LoadConfiguration(state_, messages_);
+    EXPECT_FALSE(state_.RandomOrder) << "the saved file is read as usual";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "fakes/FakeMessageBoxes.h"
 #include "settings/Defaults.h"
 
@@ -486,6 +488,68 @@ TEST_F(SettingsFileTest, ReadsFilesFromAJapaneseWindowsSystem) {
     EXPECT_EQ(state.Settings[0].DataFile, u"C:\\データ\\zeto.txt"_s);
     EXPECT_EQ(state.Settings[0].FontName, u"ＭＳ Ｐゴシック"_s);
     EXPECT_EQ(state.Settings[0].FontSize, 300);
+}
+
+TEST_F(SettingsFileTest, OpensOnlyRegularFilesOfAtMostAMegabyte) {
+    const QString fifo = PathOf(u"fifo.dat"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = PathOf(u"huge.dat"_s);
+    WriteBytes(huge, DefaultFileBytes() + QByteArray(1024 * 1024, ' '));
+    const auto cannotOpen = [](const QString& path) {
+        return FakeMessageBoxes::Shown{
+            u"設定ファイルを開けませんでした。\n%1\n通常のファイルではありません。"_s.arg(path),
+            u"エラー"_s, MessageIcon::Warning};
+    };
+    const struct {
+        const char* name;
+        QString path;
+        FakeMessageBoxes::Shown message;
+    } cases[] = {
+        {"a FIFO, which would block the open", fifo, cannotOpen(fifo)},
+        {"a device without end", u"/dev/zero"_s, cannotOpen(u"/dev/zero"_s)},
+        {"a file past a megabyte", huge, kWrongKindMessage},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        FakeMessageBoxes messages;
+        EXPECT_FALSE(Load(state, DisplaySetting{}, c.path, messages)) << c.name;
+        EXPECT_EQ(messages.shown, std::vector{c.message}) << c.name;
+    }
+}
+
+TEST_F(SettingsFileTest, AWindowsFileIsWrittenBackInCp932WhileEveryCharacterFits) {
+    // "C:\データ\zeto.txt" and "ＭＳ Ｐゴシック" in CP932.
+    const QByteArray cp932Path = "C:\\\x83\x66\x81\x5B\x83\x5E\\zeto.txt";
+    const QByteArray cp932Font = "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+    const QString path = PathOf(u"windows.dat"_s);
+    WriteBytes(path, DefaultFileWith({{2, cp932Path}, {5, cp932Font}}));
+    AppState state;
+    FakeMessageBoxes messages;
+    ASSERT_TRUE(Load(state, DisplaySetting{}, path, messages));
+    DisplaySetting& record = state.Settings[0];
+
+    const struct {
+        const char* name;
+        QString fontName;
+        QByteArray fontLine;
+        QByteArray pathLine;
+    } cases[] = {
+        {"the size changed", u"ＭＳ Ｐゴシック"_s, cp932Font, cp932Path},
+        {"a font name in half-width kana", u"ｺﾞｼｯｸ"_s, "\xBA\xDE\xBC\xAF\xB8", cp932Path},
+        {"a character CP932 lacks turns the file to UTF-8", u"ゴシック😀"_s,
+         u"ゴシック😀"_s.toUtf8(), u"C:\\データ\\zeto.txt"_s.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        record.FontSize = 250;
+        record.FontName = c.fontName;
+        QString errorMessage;
+        ASSERT_TRUE(WriteSettingsFile(state, 0, &errorMessage)) << errorMessage.toStdString();
+        EXPECT_EQ(ReadBytes(path),
+                  DefaultFileWith({{2, c.pathLine},
+                                   {5, c.fontLine},
+                                   {6, " 250          " " 1            " " 1 "}}))
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/CaseInsensitivePath.h"
+#include "platform/RegularFile.h"
 
 namespace zeto {
 
@@ -45,6 +46,10 @@ void PulseSound::ConnectionCloser::operator()(pa_simple* connection) const {
 
 bool PulseSound::PlaySync(const QString& path) {
     const QString found = CaseInsensitivePath(path);
+    // A FIFO or device under a sound's name would block the run or never end.
+    if (!IsRegularFile(found)) {
+        return false;
+    }
     SF_INFO info{};
     const SoundFile file(sf_open(QFile::encodeName(found).constData(), SFM_READ, &info));
     if (!file) {

@@ -1,0 +1,121 @@
+// Opening only regular files, reading them within a limit, and replacing files atomically.
+#include "platform/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace zeto {
+
+namespace {
+
+constexpr qsizetype kReadPieceBytes = 64 * 1024;
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
+bool IsRegularFile(const QString& path) {
+    struct stat status {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+bool OpenRegularFile(const QString& path, QFile& file) {
+    if (!IsRegularFile(path)) {
+        return false;
+    }
+    // Non-blocking, in case a FIFO took the file's place since the check.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, O_RDONLY) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+FileContents ReadRegularFile(const QString& path, qsizetype limit) {
+    FileContents contents;
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int error = path.isEmpty() ? ENOENT : errno;
+        contents.Outcome =
+            error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
+        contents.Reason = SystemReason(error);
+        return contents;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        contents.Outcome = FileContents::Status::NotRegular;
+        return contents;
+    }
+    QFile file;
+    if (!OpenRegularFile(path, file)) {
+        contents.Outcome = FileContents::Status::Failed;
+        contents.Reason = SystemReason(errno);
+        return contents;
+    }
+    // One byte past the limit tells a cut file from one that just fits.
+    while (contents.Bytes.size() <= limit) {
+        const QByteArray piece =
+            file.read(std::min(kReadPieceBytes, limit + 1 - contents.Bytes.size()));
+        if (piece.isEmpty()) {
+            break;
+        }
+        contents.Bytes += piece;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        contents.Outcome = FileContents::Status::Failed;
+        contents.Reason = file.errorString();
+        contents.Bytes.clear();
+        return contents;
+    }
+    if (contents.Bytes.size() > limit) {
+        contents.Outcome = FileContents::Status::Cut;
+        contents.Bytes.truncate(limit);
+        return contents;
+    }
+    contents.Outcome = FileContents::Status::Read;
+    return contents;
+}
+
+FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        return {false, existing.isDir() ? QStringLiteral("is a folder")
+                                        : QStringLiteral("not a regular file")};
+    }
+    QSaveFile file(path);
+    // Unbuffered: a buffered write that fails on a full disk is not seen by commit(), which would
+    // then rename the short temporary file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return {false, file.errorString()};
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit()) {
+        return {false, file.errorString()};
+    }
+    return {true, QString()};
+}
+
+}  // namespace zeto

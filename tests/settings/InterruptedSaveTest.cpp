@@ -1,0 +1,139 @@
+// Saves that fail part way (a full disk) or are killed part way leave the old file whole.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "settings/Configuration.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
+#include "settings/SoundMap.h"
+
+namespace zeto {
+namespace {
+
+class InterruptedSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        state_.ProgramFolder = folder_.path() + u'/';
+    }
+
+    QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QStringList FolderEntries() const {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    // `count` records, each listed under its own name in `prefix`.
+    void UseList(const QString& prefix, int count) {
+        state_.Settings.assign(static_cast<std::size_t>(count), DisplaySetting{});
+        for (int i = 0; i < count; ++i) {
+            SetDefaults(state_, i);
+            state_.Settings[static_cast<std::size_t>(i)].FilePath =
+                PathOf(QStringLiteral("%1%2.dat").arg(prefix).arg(i));
+        }
+    }
+
+    QTemporaryDir folder_;
+    AppState state_;
+};
+
+TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<bool(AppState&)> write;
+    };
+    const Case cases[] = {
+        {"settings file", QStringLiteral("old0.dat"),
+         [this](AppState& state) {
+             QString error;
+             const bool written = WriteSettingsFile(state, 0, &error);
+             // The message the settings window shows names the file.
+             return written || !error.startsWith(QStringLiteral("設定ファイルを保存できませんでした。\n") +
+                                                 PathOf(QStringLiteral("old0.dat")));
+         }},
+        {"list of settings files", QStringLiteral("ZETO.ini"),
+         [](AppState& state) { return Save(state, true); }},
+        {"sound map", QStringLiteral("ZETO.ini"),
+         [](AppState& state) {
+             SoundMapRows rows;
+             rows[0] = {QStringLiteral("."), QStringLiteral("Point")};
+             return WriteSoundMap(ConfigurationFile(state), rows);
+         }},
+    };
+    const QByteArray oldBytes = "[Old]\nkeep=these bytes\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseList(QStringLiteral("old"), 40);
+        const QString path = PathOf(c.file);
+        WriteBytes(path, oldBytes);
+        const QStringList before = FolderEntries();
+
+        // Each new file is over a hundred bytes.
+        const int exitCode = RunWithFileSizeLimit(100, [&] { return c.write(state_) ? 0 : 1; });
+
+        EXPECT_EQ(exitCode, 1) << "the failure is reported";
+        EXPECT_EQ(ReadBytes(path), oldBytes);
+        EXPECT_EQ(FolderEntries(), before) << "no temporary file is left";
+        QFile::remove(path);
+    }
+}
+
+TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
+    // The two lists differ in length, names and order option; the file takes one of two forms:
+    // the long list, or the short one over the long one's leftovers.
+    UseList(QStringLiteral("long-"), 400);
+    const AppState longState = state_;
+    UseList(QStringLiteral("short-"), 300);
+    const AppState shortState = state_;
+    ASSERT_TRUE(Save(longState, true));
+    const QByteArray longList = ReadBytes(ConfigurationFile(state_));
+    ASSERT_TRUE(Save(shortState, false));
+    const QByteArray shortList = ReadBytes(ConfigurationFile(state_));
+
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t child = StartChild([&] {
+            for (bool useLong = true;; useLong = !useLong) {
+                if (!Save(useLong ? longState : shortState, useLong)) {
+                    return 1;
+                }
+            }
+        });
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(QRandomGenerator::global()->bounded(500, 5000)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(WaitForChild(child), -1) << "the saves kept working until the kill";
+
+        const QByteArray bytes = ReadBytes(ConfigurationFile(state_));
+        ASSERT_TRUE(bytes == longList || bytes == shortList)
+            << "kill " << kill << ": a mixed file of " << bytes.size() << " bytes";
+        // QSaveFile's temporary files carry the file's name and a suffix.
+        const QStringList left =
+            QDir(folder_.path()).entryList({QStringLiteral("ZETO.ini?*")}, QDir::Files | QDir::Hidden);
+        for (const QString& name : left) {
+            QFile::remove(folder_.filePath(name));
+        }
+        EXPECT_LE(left.size(), 1) << "at most the one temporary file of the save that was killed";
+    }
+}
+
+}  // namespace
+}  // namespace zeto
