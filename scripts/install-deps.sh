@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -24,9 +24,9 @@ public:
     static constexpr qsizetype kReadLimit = 4 * 1024 * 1024;
 
     enum class LoadStatus {
-        Read,     // the whole file, or none: a missing file (or a folder, FIFO or device) is empty
-        Cut,      // only the first kReadLimit bytes, without the line cut there
-        Failed,   // the file exists but cannot be read; saving would lose it, so Save refuses
+        Read,    // the whole file, or none: a missing file (or a folder, FIFO or device) is empty
+        Cut,     // only the first kReadLimit bytes, without the line cut there
+        Failed,  // the file exists but cannot be read; saving would lose it, so Save refuses
     };
 
     static ProfileDocument Load(const QString& path);

@@ -143,9 +143,9 @@ void TextDecoder::Choose() {
         decoder_ = QStringDecoder(kCp932Name);
     } else {
         // A byte order mark is dropped only at the very start of the text.
-        decoder_ = QStringDecoder(QStringDecoder::Utf8, asciiSeen_
-                                                            ? QStringDecoder::Flag::ConvertInitialBom
-                                                            : QStringDecoder::Flag::Default);
+        decoder_ = QStringDecoder(
+            QStringDecoder::Utf8,
+            asciiSeen_ ? QStringDecoder::Flag::ConvertInitialBom : QStringDecoder::Flag::Default);
     }
 }
 
@@ -164,7 +164,13 @@ EncodedText EncodeText(const QString& text, TextEncoding preferred) {
             return {bytes, TextEncoding::Cp932};
         }
     }
-    return {text.toUtf8(), TextEncoding::Utf8};
+    QByteArray utf8 = text.toUtf8();
+    // A few two-byte characters alone could be taken for CP932 katakana, and a text starting with
+    // U+FEFF would lose it: a byte order mark says UTF-8 and is dropped on reading.
+    if (DecodeText(utf8).Text != text) {
+        utf8.prepend("\xEF\xBB\xBF");
+    }
+    return {utf8, TextEncoding::Utf8};
 }
 
 }  // namespace zeto

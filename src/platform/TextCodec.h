@@ -54,7 +54,8 @@ struct EncodedText {
 };
 
 // `text` in `preferred` when it reads back unchanged from those bytes (every character fits and
-// the bytes are not taken for the other encoding); otherwise in UTF-8.
+// the bytes are not taken for the other encoding); otherwise in UTF-8, behind a byte order mark
+// where the UTF-8 bytes alone would be taken for CP932.
 EncodedText EncodeText(const QString& text, TextEncoding preferred);
 
 }  // namespace zeto

@@ -54,8 +54,8 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages) {
         // The key index is the position in the file's list, not in Settings.
         DisplaySetting& record = state.Settings.back();
         record = DisplaySetting{};
-        record.FilePath = WithoutTrailingNulls(
-            configuration.ReadString(kListSection, IndexedKey(QStringLiteral("File"), i), QString()));
+        record.FilePath = WithoutTrailingNulls(configuration.ReadString(
+            kListSection, IndexedKey(QStringLiteral("File"), i), QString()));
         // A duplicate is skipped here without a message, so the reader's own check is not needed.
         if (FileExists(record.FilePath) && !kept.contains(record.FilePath) &&
             ReadSettingsFile(record, messages)) {
@@ -76,9 +76,9 @@ bool Save(const AppState& state, bool randomOrderSelected) {
     bool stored = configuration.SetString(kListSection, QStringLiteral("Filesuu"),
                                           QString::number(state.Settings.size()));
     for (std::size_t i = 0; i < state.Settings.size(); ++i) {
-        stored &= configuration.SetString(
-            kListSection, IndexedKey(QStringLiteral("File"), static_cast<int>(i)),
-            state.Settings[i].FilePath);
+        stored &= configuration.SetString(kListSection,
+                                          IndexedKey(QStringLiteral("File"), static_cast<int>(i)),
+                                          state.Settings[i].FilePath);
     }
     stored &= configuration.SetString(kOrderSection, kOrderKey,
                                       QString::number(ToBit(randomOrderSelected)));

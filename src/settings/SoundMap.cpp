@@ -33,8 +33,8 @@ SoundMapRows ReadSoundMap(const QString& configurationFile) {
     SoundMapRows rows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r] = {
-            FirstCharacter(
-                WithoutTrailingNulls(configuration.ReadString(kSection, CharacterKey(r), QString()))),
+            FirstCharacter(WithoutTrailingNulls(
+                configuration.ReadString(kSection, CharacterKey(r), QString()))),
             WithoutTrailingNulls(configuration.ReadString(kSection, SoundNameKey(r), QString())),
         };
     }

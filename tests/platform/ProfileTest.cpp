@@ -229,11 +229,11 @@ TEST_F(ProfileTest, ReportsFilesThatCannotBeWritten) {
 }
 
 TEST_F(ProfileTest, ReadsValuesWholeUpToTheDefaultBuffer) {
-    const QString path = QStringLiteral("/home/ユーザー/") + QString(60, QChar(u'設')) +
-                         QStringLiteral(".dat");
-    const QString file = WriteBytes(QStringLiteral("long.ini"),
-                                    "[DataFile]\nFile 0=" + path.toUtf8() + "\nFile 1=" +
-                                        QByteArray(5000, 'a') + "\n");
+    const QString path =
+        QStringLiteral("/home/ユーザー/") + QString(60, QChar(u'設')) + QStringLiteral(".dat");
+    const QString file =
+        WriteBytes(QStringLiteral("long.ini"), "[DataFile]\nFile 0=" + path.toUtf8() +
+                                                   "\nFile 1=" + QByteArray(5000, 'a') + "\n");
     const ProfileDocument document = ProfileDocument::Load(file);
     EXPECT_EQ(document.ReadString(QStringLiteral("DataFile"), QStringLiteral("File 0"), QString()),
               path);
@@ -282,7 +282,8 @@ TEST_F(ProfileTest, KeepsTheEncodingItWasReadIn) {
     };
     for (const Case& c : cases) {
         const QString file = WriteBytes(QStringLiteral("encoding.ini"), c.bytes);
-        ASSERT_TRUE(WriteProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
+        ASSERT_TRUE(
+            WriteProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
         EXPECT_EQ(ReadBytes(file), c.written) << c.name;
     }
 }
@@ -294,8 +295,8 @@ TEST_F(ProfileTest, SpecialFilesReadAsEmptyAndAreNeverReplaced) {
         const ProfileDocument document = ProfileDocument::Load(file);
         EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::Read) << file.toStdString();
         EXPECT_EQ(document.Text(), QString()) << file.toStdString();
-        EXPECT_FALSE(WriteProfileString(file, QStringLiteral("s"), QStringLiteral("k"),
-                                        QStringLiteral("v")))
+        EXPECT_FALSE(
+            WriteProfileString(file, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")))
             << file.toStdString();
     }
     struct stat status {};

@@ -15,7 +15,8 @@ DecodedText DecodedInPieces(const QByteArray& bytes, qsizetype pieceSize) {
     TextDecoder decoder;
     QString text;
     for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
-        text += decoder.Decode(QByteArrayView(bytes).sliced(at, std::min(pieceSize, bytes.size() - at)));
+        text += decoder.Decode(
+            QByteArrayView(bytes).sliced(at, std::min(pieceSize, bytes.size() - at)));
     }
     text += decoder.Finish();
     return {text, decoder.Encoding()};
@@ -68,8 +69,8 @@ TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
         {"ASCII, then UTF-8 kanji", digits + QStringLiteral("円周").toUtf8(),
          QString(digits) + QStringLiteral("円周"), TextEncoding::Utf8},
         {"plain ASCII", digits, QString(digits), TextEncoding::Utf8},
-        {"half-width katakana that happen to be valid UTF-8", "\xC3\xBD",
-         QStringLiteral("ﾃｽ"), TextEncoding::Cp932},
+        {"half-width katakana that happen to be valid UTF-8", "\xC3\xBD", QStringLiteral("ﾃｽ"),
+         TextEncoding::Cp932},
         {"the same among ASCII", "C:\\\xC3\xBD\\zeto.txt", QStringLiteral("C:\\ﾃｽ\\zeto.txt"),
          TextEncoding::Cp932},
         {"two-byte UTF-8 beyond the katakana bytes", "caf\xC3\xA9 \xD0\x96",
@@ -97,8 +98,7 @@ TEST(TextCodecTest, ACharacterCutByTheEndReadsAsAReplacementMark) {
     const Case cases[] = {
         {"UTF-8 kanji cut after two of three bytes", "\xE5\x86\x86\xE5\x91",
          QStringLiteral("円\uFFFD")},
-        {"UTF-8 emoji cut after three of four bytes", "ab\xF0\x9F\x98",
-         QStringLiteral("ab\uFFFD")},
+        {"UTF-8 emoji cut after three of four bytes", "ab\xF0\x9F\x98", QStringLiteral("ab\uFFFD")},
         {"CP932 kanji cut after its lead byte", "\x89\x7E\x8E", QStringLiteral("円\uFFFD")},
         {"a whole last character", "\xE5\x86\x86", QStringLiteral("円")},
     };
@@ -122,10 +122,12 @@ TEST(TextCodecTest, WritesBackInTheEncodingReadWhenEveryCharacterFits) {
          TextEncoding::Utf8},
         {"CP932 stays CP932", QStringLiteral("ＭＳ Ｐゴシック～ｻｳﾝﾄﾞ"), TextEncoding::Cp932,
          TextEncoding::Cp932},
-        {"a character CP932 lacks makes it UTF-8", QStringLiteral("ゴシック😀"),
-         TextEncoding::Cp932, TextEncoding::Utf8},
+        {"a character CP932 lacks makes it UTF-8", QStringLiteral("ゴシック😀"), TextEncoding::Cp932,
+         TextEncoding::Utf8},
         {"one CP932 maps only one way makes it UTF-8", QStringLiteral("\u301C"),
          TextEncoding::Cp932, TextEncoding::Utf8},
+        {"UTF-8 that alone would read as katakana", QStringLiteral("ý"), TextEncoding::Utf8,
+         TextEncoding::Utf8},
     };
     for (const Case& c : cases) {
         const EncodedText encoded = EncodeText(c.text, c.preferred);

@@ -100,7 +100,9 @@ TEST_F(DataTextTest, ReopeningStartsAgainFromTheBeginning) {
 
 TEST_F(DataTextTest, ChunksEndingInsideCharactersReadAsOneWholeRead) {
     const FieldCase cases[] = {
-        {"UTF-8 kanji", "\xE5\x86\x86\xE5\x91\xA8", {QString::fromUtf8("円"), QString::fromUtf8("周")}},
+        {"UTF-8 kanji",
+         "\xE5\x86\x86\xE5\x91\xA8",
+         {QString::fromUtf8("円"), QString::fromUtf8("周")}},
         {"CP932 kanji", "\x89\x7E\x8E\xFC", {QString::fromUtf8("円"), QString::fromUtf8("周")}},
         {"a code point beyond 16 bits",
          "1\xF0\x9D\x84\x9E",
@@ -124,7 +126,8 @@ TEST_F(DataTextTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
 }
 
 TEST_F(DataTextTest, ACharacterCutByTheEndOfTheFileReadsAsAReplacementMark) {
-    EXPECT_EQ(ReadAll("\xE5\x86\x86\xE5\x91"), (QStringList{QString::fromUtf8("円"), QStringLiteral("\uFFFD")}));
+    EXPECT_EQ(ReadAll("\xE5\x86\x86\xE5\x91"),
+              (QStringList{QString::fromUtf8("円"), QStringLiteral("\uFFFD")}));
 }
 
 TEST_F(DataTextTest, OnlyRegularFilesAreRead) {

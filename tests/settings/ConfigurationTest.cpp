@@ -273,7 +273,8 @@ TEST_F(ConfigurationTest, ReadsTheSoundMap) {
 
 TEST_F(ConfigurationTest, ALongJapanesePathSurvivesARestartAndAClose) {
     // Three bytes a character in UTF-8: well past the 99 bytes a value once held.
-    const QString folder = QStringLiteral("スクリーンセーバーの設定/数字の表示/円周率の桁/長いフォルダーの名前/十桁ごと");
+    const QString folder = QStringLiteral(
+        "スクリーンセーバーの設定/数字の表示/円周率の桁/長いフォルダーの名前/十桁ごと");
     ASSERT_TRUE(QDir(folder_.path()).mkpath(folder));
     const QString path = WriteSettings(folder + QStringLiteral("/設定ファイル.dat"), 44);
     ASSERT_GE(path.toUtf8().size(), 150);
@@ -316,8 +317,9 @@ TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(),
-              display + "[DataFile]\r\nFilesuu=1\r\nFile 0=C:\\\x83\x66\x81\x5B\x83\x5E.dat\r\n"
-                        "\r\n[Random]\r\nDisRand=1\r\n");
+              display +
+                  "[DataFile]\r\nFilesuu=1\r\nFile 0=C:\\\x83\x66\x81\x5B\x83\x5E.dat\r\n"
+                  "\r\n[Random]\r\nDisRand=1\r\n");
     EXPECT_EQ(ReadSoundMap(ConfigurationFile(state_))[0].SoundName, QStringLiteral("音"));
 }
 

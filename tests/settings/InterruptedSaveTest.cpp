@@ -38,7 +38,8 @@ protected:
     }
 
     QStringList FolderEntries() const {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
     // `count` records, each listed under its own name in `prefix`.
@@ -67,8 +68,9 @@ TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
              QString error;
              const bool written = WriteSettingsFile(state, 0, &error);
              // The message the settings window shows names the file.
-             return written || !error.startsWith(QStringLiteral("設定ファイルを保存できませんでした。\n") +
-                                                 PathOf(QStringLiteral("old0.dat")));
+             return written ||
+                    !error.startsWith(QStringLiteral("設定ファイルを保存できませんでした。\n") +
+                                      PathOf(QStringLiteral("old0.dat")));
          }},
         {"list of settings files", QStringLiteral("ZETO.ini"),
          [](AppState& state) { return Save(state, true); }},
@@ -127,7 +129,8 @@ TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
             << "kill " << kill << ": a mixed file of " << bytes.size() << " bytes";
         // QSaveFile's temporary files carry the file's name and a suffix.
         const QStringList left =
-            QDir(folder_.path()).entryList({QStringLiteral("ZETO.ini?*")}, QDir::Files | QDir::Hidden);
+            QDir(folder_.path())
+                .entryList({QStringLiteral("ZETO.ini?*")}, QDir::Files | QDir::Hidden);
         for (const QString& name : left) {
             QFile::remove(folder_.filePath(name));
         }

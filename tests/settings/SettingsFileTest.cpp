@@ -536,18 +536,20 @@ TEST_F(SettingsFileTest, AWindowsFileIsWrittenBackInCp932WhileEveryCharacterFits
     } cases[] = {
         {"the size changed", u"ＭＳ Ｐゴシック"_s, cp932Font, cp932Path},
         {"a font name in half-width kana", u"ｺﾞｼｯｸ"_s, "\xBA\xDE\xBC\xAF\xB8", cp932Path},
-        {"a character CP932 lacks turns the file to UTF-8", u"ゴシック😀"_s,
-         u"ゴシック😀"_s.toUtf8(), u"C:\\データ\\zeto.txt"_s.toUtf8()},
+        {"a character CP932 lacks turns the file to UTF-8", u"ゴシック😀"_s, u"ゴシック😀"_s.toUtf8(),
+         u"C:\\データ\\zeto.txt"_s.toUtf8()},
     };
     for (const auto& c : cases) {
         record.FontSize = 250;
         record.FontName = c.fontName;
         QString errorMessage;
         ASSERT_TRUE(WriteSettingsFile(state, 0, &errorMessage)) << errorMessage.toStdString();
-        EXPECT_EQ(ReadBytes(path),
-                  DefaultFileWith({{2, c.pathLine},
-                                   {5, c.fontLine},
-                                   {6, " 250          " " 1            " " 1 "}}))
+        EXPECT_EQ(ReadBytes(path), DefaultFileWith({{2, c.pathLine},
+                                                    {5, c.fontLine},
+                                                    {6,
+                                                     " 250          "
+                                                     " 1            "
+                                                     " 1 "}}))
             << c.name;
     }
 }

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# FIFOs and endless devices named as settings files and as data texts: the program starts at
+# once, stays small, and input still ends the screen saver.
+# Usage: special_files_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+source "$(dirname "$0")/../x_session.sh" "$@"
+
+folder=$work/ZETO
+mkdir -p "$folder"
+cp "$program_source" "$folder/zeto"
+program=$folder/zeto
+mkfifo "$folder/fifo.dat" "$folder/fifo.txt"
+
+# A silent one-by-one setting showing the data text $1.
+settings_for() {
+  printf 'ZETO\r\n%s\r\n%s/\r\n' "$1" "$folder"
+  printf ' 0  0  0  0  0  0  0 \r\nIPAGothic\r\n 200  0  0 \r\n'
+  for _ in $(seq 1 27); do printf ' 0  0  0 \r\n'; done
+  printf ' 4  100  10  0  1 \r\n 0  0  0  1 \r\n'
+}
+settings_for "$folder/fifo.txt" >"$folder/fifo-text.dat"
+settings_for /dev/zero >"$folder/zero-text.dat"
+printf '[DataFile]\nFileSuu=4\nFile 0=%s\nFile 1=/dev/zero\nFile 2=%s\nFile 3=%s\n' \
+  "$folder/fifo.dat" "$folder/fifo-text.dat" "$folder/zero-text.dat" >"$folder/ZETO.ini"
+
+for mode in /s /c; do
+  "$program" $mode &
+  pid=$!
+  timeout 10 xdotool search --sync --onlyvisible --pid $pid >/dev/null ||
+    fail "$mode showed no window within 10 s"
+  sleep 2
+  rss_kib=$(awk '/VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
+  [ "${rss_kib:-0}" -lt 300000 ] || fail "$mode grew to $rss_kib KiB"
+  import -window root "$shots/special-files${mode//\//-}.png"
+  if [ $mode = /s ]; then
+    xdotool key a
+    ended_within $pid 5 || fail "a key did not end the screen saver"
+  else
+    kill $pid
+    ended_within $pid 5 || fail "the settings window did not close"
+  fi
+done
+
+finish
