@@ -12,21 +12,18 @@ mkfifo "$folder/fifo.dat" "$folder/fifo.txt"
 
 # A silent one-by-one setting showing the data text $1.
 settings_for() {
-  printf 'ZETO\r\n%s\r\n%s/\r\n' "$1" "$folder"
-  printf ' 0  0  0  0  0  0  0 \r\nIPAGothic\r\n 200  0  0 \r\n'
-  for _ in $(seq 1 27); do printf ' 0  0  0 \r\n'; done
-  printf ' 4  100  10  0  1 \r\n 0  0  0  1 \r\n'
+  print_settings_file data_file="$1" sound_folder="$folder/" random_flags='0 0 0 0 0 0' \
+    play_sound=0 font_name=IPAGothic font_size=200 wait=100 one_by_one=1
 }
 settings_for "$folder/fifo.txt" >"$folder/fifo-text.dat"
 settings_for /dev/zero >"$folder/zero-text.dat"
-printf '[DataFile]\nFileSuu=4\nFile 0=%s\nFile 1=/dev/zero\nFile 2=%s\nFile 3=%s\n' \
-  "$folder/fifo.dat" "$folder/fifo-text.dat" "$folder/zero-text.dat" >"$folder/ZETO.ini"
+print_file_list "$folder/fifo.dat" /dev/zero "$folder/fifo-text.dat" "$folder/zero-text.dat" \
+  >"$folder/ZETO.ini"
 
 for mode in /s /c; do
   "$program" $mode &
   pid=$!
-  timeout 10 xdotool search --sync --onlyvisible --pid $pid >/dev/null ||
-    fail "$mode showed no window within 10 s"
+  visible_window --pid $pid >/dev/null || fail "$mode showed no window within 10 s"
   sleep 2
   rss_kib=$(awk '/VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
   [ "${rss_kib:-0}" -lt 300000 ] || fail "$mode grew to $rss_kib KiB"
