@@ -192,6 +192,8 @@ TEST_F(SettingControlsTest, TheFontIsPresetRoundedAndMarksTheRecordEvenWhenUncha
     ASSERT_EQ(dialogs.fontsAsked.size(), 1u);
     EXPECT_EQ(dialogs.fontsAsked[0],
               (FontChoice{QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true}));
+    EXPECT_EQ(dialogs.previewsAsked[0].Background, PackRGB(Record(0).Colors[kBackgroundColor]))
+        << "the sample shows the record's colours";
     EXPECT_TRUE(Record(0).Modified);
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("a.dat(更新)")});
 
