@@ -27,7 +27,7 @@ void PrintTo(const StyleCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class FontChoiceTest : public testing::ModalDialogTest,
+class FontChoiceTest : public test::ModalDialogTest,
                        public ::testing::WithParamInterface<StyleCase> {
 protected:
     // Line `number` (from 1) of a settings file, without its line end.

@@ -107,7 +107,7 @@ TEST_F(HelpMenuTest, ADocumentThatCannotBeShownIsReported) {
     EXPECT_EQ(window->findChild<QDialog*>(QStringLiteral("DocumentWindow")), nullptr);
     const QString readme = ProgramFile(QStringLiteral("readme.txt"));
     const QString help = ProgramFile(QStringLiteral("help.htm"));
-    EXPECT_EQ(messages.shown, (std::vector<testing::FakeMessageBoxes::Shown>{
+    EXPECT_EQ(messages.shown, (std::vector<test::FakeMessageBoxes::Shown>{
                                   {readme + QStringLiteral("を開けません。"),
                                    QStringLiteral("エラー"), MessageIcon::Error},
                                   {help + QStringLiteral("を開けません。"),

@@ -22,7 +22,7 @@ void PrintTo(const TabCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TabOrderTest : public testing::EditorWindowTest,
+class TabOrderTest : public test::EditorWindowTest,
                      public ::testing::WithParamInterface<TabCase> {};
 
 TEST_P(TabOrderTest, FollowsTheLayoutStoppingOnTheSelectedOptions) {

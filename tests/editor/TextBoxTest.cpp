@@ -58,7 +58,7 @@ void PrintTo(const OwedCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OwedCheckTest : public testing::QtTest, public ::testing::WithParamInterface<OwedCase> {};
+class OwedCheckTest : public test::QtTest, public ::testing::WithParamInterface<OwedCase> {};
 
 // The menu bar takes the focus as Alt gives it; then another control gets it.
 TEST_P(OwedCheckTest, AChangedTextLeftForTheMenuBarIsCheckedWhenAControlGetsTheFocus) {

@@ -12,7 +12,7 @@
 namespace zeto {
 namespace {
 
-using testing::FakeMessageBoxes;
+using test::FakeMessageBoxes;
 
 // How the focus leaves the display-interval box after typing.
 enum class Leaving { AltKey, MenuClosedWithEscape, MenuOpenedByKeyClosedWithEscape };
@@ -29,7 +29,7 @@ void PrintTo(const TypedCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TypedValueTest : public testing::EditorWindowTest,
+class TypedValueTest : public test::EditorWindowTest,
                        public ::testing::WithParamInterface<TypedCase> {
 protected:
     void OpenTwoRecords() {

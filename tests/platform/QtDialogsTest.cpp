@@ -108,7 +108,7 @@ TEST_F(QtDialogsTest, FontDialogIsPresetAndACancelGivesTheFontBack) {
               (FontChoice{QStringLiteral("DejaVu Sans"), 20, false, true}));
 }
 
-class FontDialogTest : public testing::QtTest {
+class FontDialogTest : public test::QtTest {
 protected:
     template <typename Widget>
     static Widget* Child(FontDialog& dialog, const char* name) {
