@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     AddFullHdScreen(screens);
     QApplication application(argc, argv);
     // The record's Windows font names, drawn in the faces the program draws them in.
-    zeto::MapJapaneseFontNames();
+    zeto::SetUpJapaneseFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -39,7 +39,7 @@ int RunProgram(int argc, char* argv[]) {
     const QString arguments = ArgumentsText(argc, argv);
 
     QApplication application(argc, argv);
-    MapJapaneseFontNames();
+    SetUpJapaneseFonts();
     // Every window takes it, the about box shows it.
     QApplication::setWindowIcon(ProgramIcon());
 

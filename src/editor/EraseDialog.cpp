@@ -53,7 +53,7 @@ EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
                   QStringLiteral("消去間隔の値が不適切です。")}};
     for (const NumberBox& box : boxes_) {
         connect(box.box, &QLineEdit::textChanged, this, [this] { markModified_(); });
-        connect(box.box, &TextBox::FocusLeft, this, [this, box] { CheckNumberBox(box); });
+        connect(box.box, &TextBox::CheckDue, this, [this, box] { CheckNumberBox(box); });
     }
     for (QRadioButton* option : optOff_) {
         connect(option, &QRadioButton::toggled, this, [this](bool selected) {
@@ -140,9 +140,9 @@ void EraseDialog::Load() {
     if (sameSpeed) {
         optOff_[2]->setChecked(true);
     }
-    txtFadeSpeed_->setText(QString::number(record.FadeSpeed));
-    txtEraseInterval_->setText(QString::number(record.EraseInterval));
-    txtWordLine_->setText(QString::number(record.WordLine));
+    txtFadeSpeed_->ShowChecked(QString::number(record.FadeSpeed));
+    txtEraseInterval_->ShowChecked(QString::number(record.EraseInterval));
+    txtWordLine_->ShowChecked(QString::number(record.WordLine));
 }
 
 void EraseDialog::OnOptionSelected() {
@@ -158,7 +158,7 @@ void EraseDialog::CheckNumberBox(const NumberBox& box) {
         messages_.Show(box.message, QStringLiteral("エラー"), MessageIcon::Warning);
         return;
     }
-    box.box->setText(QString::number(*value));
+    box.box->ShowChecked(QString::number(*value));
     Edited().*box.field = *value;
 }
 
@@ -168,7 +168,7 @@ void EraseDialog::CheckNumberBox(const NumberBox& box) {
 void EraseDialog::done(int result) {
     for (const NumberBox& box : boxes_) {
         if (focusWidget() == box.box) {
-            CheckNumberBox(box);
+            box.box->Check();
         }
     }
     QDialog::done(result);

@@ -18,6 +18,8 @@
 #include "editor/ColorButton.h"
 #include "editor/DigitColorsDialog.h"
 #include "editor/EraseDialog.h"
+#include "editor/FontPreviewColors.h"
+#include "editor/OptionGroupTabStop.h"
 #include "editor/SoundFolderCheck.h"
 #include "editor/TextBox.h"
 #include "editor/WholeNumber.h"
@@ -66,9 +68,9 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     connect(txtDataFile_, &QLineEdit::textChanged, this, [this] { markModified_(); });
     connect(txtSoundFolder_, &QLineEdit::textChanged, this, [this] { markModified_(); });
     connect(txtWait_, &QLineEdit::textChanged, this, [this] { markModified_(); });
-    connect(txtDataFile_, &TextBox::FocusLeft, this, &SettingControls::CheckDataFile);
-    connect(txtWait_, &TextBox::FocusLeft, this, &SettingControls::CheckWait);
-    connect(txtSoundFolder_, &TextBox::FocusLeft, this, &SettingControls::CheckSoundFolderBox);
+    connect(txtDataFile_, &TextBox::CheckDue, this, &SettingControls::CheckDataFile);
+    connect(txtWait_, &TextBox::CheckDue, this, &SettingControls::CheckWait);
+    connect(txtSoundFolder_, &TextBox::CheckDue, this, &SettingControls::CheckSoundFolderBox);
 
     connect(cmdDataFile_, &QPushButton::clicked, this, &SettingControls::OnDataFileClicked);
     connect(cmdSoundFolder_, &QPushButton::clicked, this, &SettingControls::OnSoundFolderClicked);
@@ -173,6 +175,7 @@ QWidget* SettingControls::BuildDisplayFrame() {
     auto* wordGroup = new QButtonGroup(frame);
     wordGroup->addButton(optWord_[0]);
     wordGroup->addButton(optWord_[1]);
+    KeepTabStopOnSelectedOption(*wordGroup);
     cmdGridDigits_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
     cmdOneByOneDigits_ =
         Named(new QPushButton(QStringLiteral("数字の色の設定")), QStringLiteral("cmdNumber1"));
@@ -201,6 +204,7 @@ QWidget* SettingControls::BuildDisplayFrame() {
         gradGroup_->addButton(optGrad_[k], k);
         gridLayout->addWidget(optGrad_[k], k - 1, 0);
     }
+    KeepTabStopOnSelectedOption(*gradGroup_);
     for (const ColorRule rule : kGradientRules) {
         const int k = static_cast<int>(rule);
         lblGrad_[k] = Named(new QLabel(QStringLiteral("から")), Indexed("lblGrad", k));
@@ -223,13 +227,36 @@ QWidget* SettingControls::BuildDisplayFrame() {
     return frame;
 }
 
+QList<QWidget*> SettingControls::TabOrder() const {
+    QList<QWidget*> order{txtDataFile_,
+                          cmdDataFile_,
+                          chkPlay_,
+                          txtWait_,
+                          txtSoundFolder_,
+                          cmdSoundFolder_,
+                          cmdFont_,
+                          cmdColor_[kBackgroundColor],
+                          chkRandom_[kRandomBackground],
+                          optWord_[0],
+                          cmdOneByOneDigits_,
+                          chkRandom_[kRandomOneByOneDigits],
+                          optWord_[1]};
+    for (const ColorRule rule : kGradientRules) {
+        order << optGrad_[static_cast<std::size_t>(rule)] << cmdColor_[GradientStartSlot(rule)]
+              << cmdColor_[GradientEndSlot(rule)] << chkRandom_[RandomSlotOf(rule)];
+    }
+    order << optGrad_[static_cast<std::size_t>(ColorRule::DigitColors)] << cmdGridDigits_
+          << chkRandom_[kRandomGridDigits] << chkOff_ << cmdOff_;
+    return order;
+}
+
 void SettingControls::ShowRecord(int i) {
     const DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(i));
-    txtDataFile_->setText(record.DataFile);
+    txtDataFile_->ShowChecked(record.DataFile);
     chkPlay_->setChecked(record.PlaySound);
     // The enabling rule holds even when loading leaves the box as it was.
     EnableSoundFolder(chkPlay_->isChecked());
-    txtSoundFolder_->setText(record.SoundFolder);
+    txtSoundFolder_->ShowChecked(record.SoundFolder);
 
     // Faces are painted only where the random box is unchecked before the boxes are loaded;
     // a box whose state then changes repaints through its handler.
@@ -245,7 +272,7 @@ void SettingControls::ShowRecord(int i) {
         chkRandom_[k]->setChecked(record.RandomFlags[k]);
     }
 
-    txtWait_->setText(QString::number(record.Wait));
+    txtWait_->ShowChecked(QString::number(record.Wait));
     optWord_[record.OneByOne ? 0 : 1]->setChecked(true);
     if (IsOfferedRule(record.ColorType)) {
         optGrad_[static_cast<std::size_t>(record.ColorType)]->setChecked(true);
@@ -261,9 +288,15 @@ void SettingControls::ShowRecord(int i) {
 }
 
 void SettingControls::CommitTextBoxes() {
-    CheckWait();
-    CheckDataFile();
-    CheckSoundFolderBox();
+    txtWait_->Check();
+    txtDataFile_->Check();
+    txtSoundFolder_->Check();
+}
+
+void SettingControls::CommitChangedTextBoxes() {
+    txtWait_->CheckIfChanged();
+    txtDataFile_->CheckIfChanged();
+    txtSoundFolder_->CheckIfChanged();
 }
 
 void SettingControls::ShowColorFaces(std::size_t first, std::size_t last,
@@ -320,9 +353,9 @@ void SettingControls::OnColorClicked(int k) {
 
 void SettingControls::OnFontClicked() {
     DisplaySetting& record = Edited();
-    const FontChoice chosen =
-        dialogs_.ShowFont({record.FontName, static_cast<double>(record.FontSize), record.FontBold,
-                           record.FontItalic});
+    const FontChoice chosen = dialogs_.ShowFont(
+        {record.FontName, static_cast<double>(record.FontSize), record.FontBold, record.FontItalic},
+        FontPreviewOf(record));
     record.FontName = chosen.FontName;
     record.FontSize = FontSizeOf(chosen.FontSize);
     record.FontBold = chosen.FontBold;
@@ -373,13 +406,13 @@ void SettingControls::CheckWait() {
                        QStringLiteral("表示間隔"), MessageIcon::Warning);
         return;
     }
-    txtWait_->setText(QString::number(*wait));
+    txtWait_->ShowChecked(QString::number(*wait));
     Edited().Wait = *wait;
 }
 
 void SettingControls::CheckSoundFolderBox() {
     const SoundFolderCheck check = CheckSoundFolder(txtSoundFolder_->text());
-    txtSoundFolder_->setText(check.trimmed);
+    txtSoundFolder_->ShowChecked(check.trimmed);
     switch (check.outcome) {
         case SoundFolderCheck::Outcome::Empty:
             messages_.Show(QStringLiteral("サウンドファイルが存在しません。"),
@@ -393,7 +426,7 @@ void SettingControls::CheckSoundFolderBox() {
             OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::Usable:
-            txtSoundFolder_->setText(check.folder);
+            txtSoundFolder_->ShowChecked(check.folder);
             Edited().SoundFolder = check.folder;
             return;
     }

@@ -34,6 +34,11 @@ public:
     // Stores the three text boxes by running their focus-leave checks: display interval, data
     // file, sound folder.
     void CommitTextBoxes();
+    // Runs the checks of the boxes whose text changed since their check last ran, in the same
+    // order: a value typed before a menu or a dialog took the focus is not lost.
+    void CommitChangedTextBoxes();
+    // The controls in the order of the layout, top to bottom and left to right.
+    QList<QWidget*> TabOrder() const;
 
 private:
     DisplaySetting& Edited();

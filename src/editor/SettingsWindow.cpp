@@ -16,8 +16,10 @@
 #include <algorithm>
 
 #include "editor/AboutBox.h"
+#include "editor/DocumentWindow.h"
 #include "editor/EditCommands.h"
 #include "editor/ListItemText.h"
+#include "editor/OptionGroupTabStop.h"
 #include "editor/SettingControls.h"
 #include "editor/SoundMapDialog.h"
 #include "platform/DefaultFace.h"
@@ -63,6 +65,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     layout->addWidget(controls_);
     setCentralWidget(central);
     BuildMenus();
+    SetTabOrder();
 
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
     const QSize described(qRound(kWidthTwips * pixelsPerTwip),
@@ -70,6 +73,16 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     setFixedSize(described.expandedTo(sizeHint()));
 
     LoadList();
+}
+
+// Tab follows the layout from the list down through the edited setting's controls.
+void SettingsWindow::SetTabOrder() {
+    const QList<QWidget*> order =
+        QList<QWidget*>{lstFile_, cmdAddFile_, optRandom_[0], optRandom_[1]} +
+        controls_->TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 QWidget* SettingsWindow::BuildListArea() {
@@ -90,6 +103,7 @@ QWidget* SettingsWindow::BuildListArea() {
     auto* order = new QButtonGroup(area);
     order->addButton(optRandom_[0]);
     order->addButton(optRandom_[1]);
+    KeepTabStopOnSelectedOption(*order);
 
     // The order options stand beside the list, under its button.
     auto* side = new QVBoxLayout;
@@ -109,6 +123,8 @@ QWidget* SettingsWindow::BuildListArea() {
 
     connect(lstFile_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
+            // A value typed for the record being left is stored before the next one shows.
+            controls_->CommitChangedTextBoxes();
             OnListSelected(row);
         }
     });
@@ -186,21 +202,26 @@ void SettingsWindow::BuildEditMenu() {
     new ShortcutsBeforeTextBoxes(this, {cut, copy, paste});
 }
 
-// The shell's answer is not looked at: a missing document or viewer is the desktop's to report.
 void SettingsWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(AddAction(help, QStringLiteral("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered,
-            this,
-            [this] { shell_.OpenDocument(state_.ProgramFolder + QStringLiteral("readme.txt")); });
+            this, [this] { OpenHelpDocument(QStringLiteral("readme.txt")); });
     connect(AddAction(help, QStringLiteral("help.htm(&H)..."), "mnuHelpDocument"),
-            &QAction::triggered, this,
-            [this] { shell_.OpenDocument(state_.ProgramFolder + QStringLiteral("help.htm")); });
+            &QAction::triggered, this, [this] { OpenHelpDocument(QStringLiteral("help.htm")); });
     connect(AddAction(help, QStringLiteral("バージョン情報(&V)..."), "mnuAbout"),
             &QAction::triggered, this, [this] {
                 AboutBox about(this);
                 about.exec();
             });
+}
+
+// The desktop's viewer when it has one; without one the program shows the document itself.
+void SettingsWindow::OpenHelpDocument(const QString& name) {
+    const QString path = state_.ProgramFolder + name;
+    if (!shell_.OpenDocument(path)) {
+        ShowDocumentWindow(path, messages_, this);
+    }
 }
 
 // Fills the list from Settings, sets the order options from RandomOrder and shows the first record.
@@ -258,6 +279,7 @@ void SettingsWindow::SetItemText(int row, const QString& text) {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
+    controls_->CommitChangedTextBoxes();
     SaveConfiguration();
     event->accept();
     emit Closed();

@@ -41,7 +41,9 @@ private:
     void BuildMenus();
     void BuildEditMenu();
     void BuildHelpMenu();
+    void OpenHelpDocument(const QString& name);
     QWidget* BuildListArea();
+    void SetTabOrder();
     void LoadList();
     void SelectListItem(int row);
     void OnListSelected(int row);

@@ -47,7 +47,7 @@ SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QW
         rows->addWidget(new QLabel(QStringLiteral("の場合")), r, 1);
         rows->addWidget(txtFile_[r], r, 2);
         rows->addWidget(new QLabel(QStringLiteral(".wav")), r, 3);
-        connect(txtDis_[r], &TextBox::FocusLeft, this, [this, r] { KeepFirstCharacterOf(r); });
+        connect(txtDis_[r], &TextBox::CheckDue, this, [this, r] { KeepFirstCharacterOf(r); });
     }
     rows->setColumnStretch(4, 1);
 
@@ -67,7 +67,7 @@ void SoundMapDialog::showEvent(QShowEvent* event) {
 }
 
 void SoundMapDialog::KeepFirstCharacterOf(int r) {
-    txtDis_[r]->setText(FirstCharacter(txtDis_[r]->text()));
+    txtDis_[r]->ShowChecked(FirstCharacter(txtDis_[r]->text()));
 }
 
 // When the file cannot be written the dialog stays open, so nothing typed is lost.

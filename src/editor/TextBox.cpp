@@ -1,10 +1,37 @@
-// A one-line text box whose focus-leave check runs only when the focus moves within its window.
+// A one-line text box whose check runs when the focus moves on within its window.
 #include "editor/TextBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace zeto {
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { changed_ = !showingChecked_; });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+}
+
+void TextBox::ShowChecked(const QString& text) {
+    showingChecked_ = true;
+    setText(text);
+    showingChecked_ = false;
+    changed_ = false;
+}
+
+void TextBox::Check() {
+    changed_ = false;
+    owed_ = false;
+    emit CheckDue();
+}
+
+void TextBox::CheckIfChanged() {
+    if (changed_) {
+        Check();
+    }
+}
 
 bool TextBox::event(QEvent* event) {
     // Ctrl+A is the window's "save all"; a text box would take it for select-all.
@@ -24,10 +51,26 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
         case Qt::BacktabFocusReason:
         case Qt::ShortcutFocusReason:
         case Qt::OtherFocusReason:
-            emit FocusLeft();
+            Check();
             break;
         default:
+            owed_ = true;
             break;
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    owed_ = false;
+}
+
+// The box lost the focus to a menu, a dialog or another program with a changed text: the check
+// runs once the focus reaches another control of the window. The menu bar holds the focus only
+// while the user walks its menus (Alt) and does not count.
+void TextBox::OnFocusChanged(QWidget* now) {
+    if (owed_ && changed_ && now != nullptr && now != this && now->window() == window() &&
+        qobject_cast<QMenuBar*>(now) == nullptr) {
+        Check();
     }
 }
 

@@ -1,4 +1,4 @@
-// A one-line text box whose focus-leave check runs only when the focus moves within its window.
+// A one-line text box whose check runs when the focus moves on within its window.
 #pragma once
 
 #include <QLineEdit>
@@ -9,17 +9,35 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(const QString& text = QString(), QWidget* parent = nullptr);
+
+    // Replaces the text with one that owes no check: a stored value, or the check's own answer.
+    void ShowChecked(const QString& text);
+    // Runs the check now.
+    void Check();
+    // Runs the check when the text changed since the check last ran.
+    void CheckIfChanged();
 
 signals:
-    // The focus went to another control of the window. Not sent when a message box, a dialog,
-    // a menu or another program takes the focus, so a failing check that shows a message does
-    // not run again when the message takes the focus.
-    void FocusLeft();
+    // Run the check. Sent when the focus moves to another control of the window, and by Check.
+    // A message box, a dialog, a menu or another program taking the focus does not count, so a
+    // failing check that shows a message does not run again; a text changed before one of those
+    // took the focus is checked once the focus reaches another control of the window.
+    void CheckDue();
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void OnFocusChanged(QWidget* now);
+
+    // The text changed since the check last ran.
+    bool changed_ = false;
+    // The focus left without running the check.
+    bool owed_ = false;
+    bool showingChecked_ = false;
 };
 
 }  // namespace zeto

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "platform/PackedColor.h"
 
@@ -27,6 +28,14 @@ struct FontChoice {
     bool operator==(const FontChoice&) const = default;
 };
 
+// The colours the font's sample is shown in: the background and the colour of each digit.
+struct FontPreview {
+    PackedColor Background = 0xFFFFFF;
+    std::array<PackedColor, 10> DigitColors{};
+
+    bool operator==(const FontPreview&) const = default;
+};
+
 // Each call is modal. A cancel is never an error: the file operations then give an empty name,
 // the colour and font operations give back what they were given. Opening picks an existing file;
 // saving asks before replacing one; the colour dialog starts from the given colour.
@@ -38,7 +47,9 @@ public:
     virtual QString ShowOpen(const FileDialogRequest& request) = 0;
     virtual QString ShowSave(const FileDialogRequest& request) = 0;
     virtual PackedColor ShowColor(PackedColor color) = 0;
-    virtual FontChoice ShowFont(const FontChoice& font) = 0;
+    // Face, size, bold and italic each chosen on its own and given back as chosen; a face that is
+    // not installed keeps its name. The sample shows the digits in `preview`'s colours.
+    virtual FontChoice ShowFont(const FontChoice& font, const FontPreview& preview) = 0;
     // A folder chosen by the user, without a final separator; empty when cancelled.
     virtual QString BrowseForFolder(const QString& title) = 0;
 };

@@ -8,7 +8,7 @@ namespace zeto {
 class Shell {
 public:
     virtual ~Shell() = default;
-    // True when the desktop took the request; a missing file or viewer is the desktop's to report.
+    // True when the desktop took the request; false when it has no way to open documents.
     virtual bool OpenDocument(const QString& path) = 0;
 };
 

@@ -1,3 +1,4 @@
+// The sound file each character plays, tried until it plays or the record falls silent.
 #include "saver/CharacterSound.h"
 
 #include <algorithm>
@@ -18,8 +19,9 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
     if (character == QLatin1String(".")) {
         return QStringLiteral("Point");
     }
+    // An unset row would otherwise match the empty character of a grid position past the text.
     for (const SoundMapRow& row : soundMap) {
-        if (row.Character == character) {
+        if (!row.Character.isEmpty() && row.Character == character) {
             return row.SoundName;
         }
     }

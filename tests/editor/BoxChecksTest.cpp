@@ -1,13 +1,16 @@
-// The pure parts of the settings window: typed numbers, file names, the sound-folder check.
+// The pure parts of the settings window: typed numbers, file names, the sound-folder check, the
+// font sample's colours.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "editor/FontPreviewColors.h"
 #include "editor/ListItemText.h"
 #include "editor/SoundFolderCheck.h"
 #include "editor/WholeNumber.h"
+#include "settings/PackedColors.h"
 
 namespace zeto {
 namespace {
@@ -94,6 +97,40 @@ TEST_F(SoundFolderCheckTest, BlanksAloneAreEmpty) {
     const SoundFolderCheck check = CheckSoundFolder(QStringLiteral("   "));
     EXPECT_EQ(check.outcome, SoundFolderCheck::Outcome::Empty);
     EXPECT_EQ(check.trimmed, QString());
+}
+
+// Each digit of the sample takes the colour the record's display gives it.
+TEST(FontPreviewTest, DigitsTakeTheColoursOfTheRecordsDisplay) {
+    DisplaySetting record;
+    record.Colors[kBackgroundColor] = {1, 2, 3};
+    record.Colors[GradientStartSlot(ColorRule::HorizontalGradient)] = {0, 0, 0};
+    record.Colors[GradientEndSlot(ColorRule::HorizontalGradient)] = {90, 180, 255};
+    for (std::size_t i = 0; i < record.NumberColors.size(); ++i) {
+        record.NumberColors[i] = {static_cast<std::int16_t>(i), 0, 0};
+    }
+    struct Case {
+        const char* name;
+        bool oneByOne;
+        ColorRule rule;
+        std::size_t digit;
+        PackedColor color;
+    };
+    const Case cases[] = {
+        {"one by one", true, ColorRule::HorizontalGradient, 7, PackRGB(17, 0, 0)},
+        {"grid digits", false, ColorRule::DigitColors, 7, PackRGB(7, 0, 0)},
+        {"gradient start", false, ColorRule::HorizontalGradient, 0, PackRGB(0, 0, 0)},
+        {"gradient step", false, ColorRule::HorizontalGradient, 3, PackRGB(30, 60, 85)},
+        {"gradient end", false, ColorRule::HorizontalGradient, 9, PackRGB(90, 180, 255)},
+        {"no such rule", false, static_cast<ColorRule>(7), 5, PackRGB(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.OneByOne = c.oneByOne;
+        record.ColorType = c.rule;
+        const FontPreview preview = FontPreviewOf(record);
+        EXPECT_EQ(preview.Background, PackRGB(1, 2, 3));
+        EXPECT_EQ(preview.DigitColors[c.digit], c.color);
+    }
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ void EditorWindowTest::LoadRecords(const QStringList& paths) {
 }
 
 SettingsWindow& EditorWindowTest::Open() {
-    window = std::make_unique<SettingsWindow>(state, dialogs, messages, shell);
+    return Open(dialogs);
+}
+
+SettingsWindow& EditorWindowTest::Open(Dialogs& with) {
+    window = std::make_unique<SettingsWindow>(state, with, messages, shell);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

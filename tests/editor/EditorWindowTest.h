@@ -36,6 +36,8 @@ protected:
     void LoadRecords(const QStringList& paths);
 
     SettingsWindow& Open();
+    // The same with other dialogs than the scripted ones.
+    SettingsWindow& Open(Dialogs& with);
     template <typename Widget>
     Widget* Find(const QString& name) {
         Widget* widget = window->findChild<Widget*>(name);

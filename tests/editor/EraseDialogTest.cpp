@@ -153,7 +153,7 @@ TEST_P(EraseBoxCheckTest, LeavingABoxStoresAPositiveNumberOrRefusesTheText) {
         } else {
             // The hidden interval box never takes the focus; its check is run directly.
             edit->setText(QString::fromUtf8(boxCase.typed));
-            emit Child<TextBox>(dialog, box)->FocusLeft();
+            Child<TextBox>(dialog, box)->Check();
         }
         const QString expectedText =
             boxCase.stored ? QString::number(*boxCase.stored) : QString::fromUtf8(boxCase.typed);

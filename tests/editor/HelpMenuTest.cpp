@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "EditorWindowTest.h"
 
@@ -15,6 +20,12 @@ namespace {
 
 class HelpMenuTest : public test::EditorWindowTest {
 protected:
+    void WriteDocument(const QString& name, const QByteArray& content) {
+        QFile file(ProgramFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
     // Each item with its shortcut; "-" for a separator.
     QStringList Items(const QString& menu) {
         QStringList items;
@@ -52,6 +63,55 @@ TEST_F(HelpMenuTest, TheHelpItemsOpenTheDocumentsBesideTheProgram) {
     EXPECT_EQ(shell.opened, (QStringList{ProgramFile(QStringLiteral("readme.txt")),
                                          ProgramFile(QStringLiteral("help.htm"))}));
     EXPECT_TRUE(messages.shown.empty()) << "the shell's answer is its own to report";
+}
+
+// A desktop without a viewer: the program shows the documents itself.
+TEST_F(HelpMenuTest, WithoutADesktopViewerTheDocumentsShowInTheProgram) {
+    const QString readme =
+        QStringLiteral("ZETOについて\n数字を表示し続けるスクリーンセーバーです。\n");
+    WriteDocument(QStringLiteral("readme.txt"), readme.toUtf8());
+    WriteDocument(QStringLiteral("help.htm"),
+                  QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>"
+                                 "<h1>使い方</h1><p><a href=\"#list\">一覧</a></p></body></html>")
+                      .toUtf8());
+    shell.answer = false;
+    Open();
+
+    Trigger(QStringLiteral("mnuReadme"));
+    auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("txtDocument"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), readme);
+    EXPECT_EQ(text->window()->windowTitle(), QStringLiteral("readme.txt"));
+
+    Trigger(QStringLiteral("mnuHelpDocument"));
+    auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("brwDocument"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(ProgramFile(QStringLiteral("help.htm"))));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("使い方")));
+    EXPECT_EQ(browser->window()->windowTitle(), QStringLiteral("help.htm"));
+
+    EXPECT_EQ(shell.opened.size(), 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Only a regular file is read: a missing one or a folder in its place is reported instead.
+TEST_F(HelpMenuTest, ADocumentThatCannotBeShownIsReported) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("help.htm")));
+    shell.answer = false;
+    Open();
+    Trigger(QStringLiteral("mnuReadme"));
+    Trigger(QStringLiteral("mnuHelpDocument"));
+    EXPECT_EQ(window->findChild<QDialog*>(QStringLiteral("DocumentWindow")), nullptr);
+    const QString readme = ProgramFile(QStringLiteral("readme.txt"));
+    const QString help = ProgramFile(QStringLiteral("help.htm"));
+    EXPECT_EQ(messages.shown, (std::vector<test::FakeMessageBoxes::Shown>{
+                                  {readme + QStringLiteral("を開けません。"),
+                                   QStringLiteral("エラー"), MessageIcon::Error},
+                                  {help + QStringLiteral("を開けません。"),
+                                   QStringLiteral("エラー"), MessageIcon::Error}}));
 }
 
 TEST_F(HelpMenuTest, TheAboutBoxShowsTheProgramIconNameAndVersion) {

@@ -192,6 +192,8 @@ TEST_F(SettingControlsTest, TheFontIsPresetRoundedAndMarksTheRecordEvenWhenUncha
     ASSERT_EQ(dialogs.fontsAsked.size(), 1u);
     EXPECT_EQ(dialogs.fontsAsked[0],
               (FontChoice{QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true}));
+    EXPECT_EQ(dialogs.previewsAsked[0].Background, PackRGB(Record(0).Colors[kBackgroundColor]))
+        << "the sample shows the record's colours";
     EXPECT_TRUE(Record(0).Modified);
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("a.dat(更新)")});
 
@@ -317,14 +319,31 @@ TEST_F(SettingControlsTest, SavingRunsTheChecksAndWritesWhatTheRecordHolds) {
     EXPECT_EQ(ReadBack(path).Wait, 12) << "Ctrl+A in a box is save all, not select-all";
 }
 
-// The checks run when the focus moves to another control, not when the window goes away.
-TEST_F(SettingControlsTest, ClosingTheWindowRunsNoCheck) {
-    OpenPlainRecord();
-    auto* wait = Find<QLineEdit>(QStringLiteral("txtWait"));
-    wait->setFocus();
-    QTest::keyClicks(wait, QStringLiteral("x"));
-    window->close();
-    EXPECT_TRUE(messages.shown.empty());
+// A value typed and not yet checked is checked before the window goes away; a box left as it
+// was loaded is not checked (the record's data file is missing, which its check would report).
+TEST_F(SettingControlsTest, ClosingTheWindowChecksOnlyATypedValue) {
+    struct Case {
+        const char* typed;
+        std::int16_t stored;
+        bool refused;
+    };
+    for (const Case& c : {Case{"", 40, false}, Case{"5", 405, false}, Case{"x", 40, true}}) {
+        SCOPED_TRACE(c.typed);
+        messages.shown.clear();
+        LoadRecords({WriteSettings(QStringLiteral("gone.dat"), [this](DisplaySetting& record) {
+            record.DataFile = ProgramFile(QStringLiteral("missing.txt"));
+            record.PlaySound = false;
+            record.Wait = 40;
+        })});
+        Open();
+        auto* wait = Find<QLineEdit>(QStringLiteral("txtWait"));
+        wait->setFocus();
+        wait->end(false);
+        QTest::keyClicks(wait, QString::fromLatin1(c.typed));
+        window->close();
+        EXPECT_EQ(Record(0).Wait, c.stored);
+        EXPECT_EQ(messages.shown.size(), c.refused ? 1u : 0u);
+    }
 }
 
 }  // namespace

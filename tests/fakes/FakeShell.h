@@ -1,4 +1,4 @@
-// A shell for tests: records the documents it was asked to open.
+// A shell for tests: records the documents it was asked to open and answers as told.
 #pragma once
 
 #include <QStringList>
@@ -11,10 +11,12 @@ class FakeShell : public Shell {
 public:
     bool OpenDocument(const QString& path) override {
         opened.append(path);
-        return true;
+        return answer;
     }
 
     QStringList opened;
+    // False: the desktop has no way to open documents.
+    bool answer = true;
 };
 
 }  // namespace zeto::test

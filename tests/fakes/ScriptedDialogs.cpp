@@ -41,8 +41,9 @@ PackedColor ScriptedDialogs::ShowColor(PackedColor color) {
     return Next(colorAnswers).value_or(color);
 }
 
-FontChoice ScriptedDialogs::ShowFont(const FontChoice& font) {
+FontChoice ScriptedDialogs::ShowFont(const FontChoice& font, const FontPreview& preview) {
     fontsAsked.push_back(font);
+    previewsAsked.push_back(preview);
     return Next(fontAnswers).value_or(font);
 }
 

@@ -16,13 +16,14 @@ public:
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
     PackedColor ShowColor(PackedColor color) override;
-    FontChoice ShowFont(const FontChoice& font) override;
+    FontChoice ShowFont(const FontChoice& font, const FontPreview& preview) override;
     QString BrowseForFolder(const QString& title) override;
 
     std::vector<FileDialogRequest> opened;
     std::vector<FileDialogRequest> saved;
     std::vector<PackedColor> colorsAsked;  // the given colours
     std::vector<FontChoice> fontsAsked;
+    std::vector<FontPreview> previewsAsked;
     QStringList foldersAsked;  // titles
 
     // An empty text or nullopt is a cancel.

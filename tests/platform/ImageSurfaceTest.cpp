@@ -100,6 +100,7 @@ TEST_F(ImageSurfaceTest, RedrawingInAnotherColourRecoloursAndInBackColorErasesEx
     const Case cases[] = {
         {12, "7", false, false},   {12, "円", false, false}, {300, "7", false, false},
         {300, "円", false, false}, {48, "円", true, true},   {48, "3.14", false, true},
+        {300, "7", true, false},   {300, "円", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.points << " pt " << c.text);
@@ -130,6 +131,32 @@ TEST_F(ImageSurfaceTest, RedrawingInAnotherColourRecoloursAndInBackColorErasesEx
 
         drawAtPen(kBack);
         EXPECT_EQ(DifferingPixels(surface.Image(), blank), 0);
+    }
+}
+
+// The Japanese faces have no bold style of their own; bold must still be drawn at every size.
+TEST_F(ImageSurfaceTest, BoldThickensFacesWithoutABoldStyle) {
+    struct Case {
+        const char* face;
+        int points;
+    };
+    const Case cases[] = {
+        {"ＭＳ Ｐゴシック", 12}, {"ＭＳ Ｐゴシック", 48}, {"ＭＳ Ｐゴシック", 300},
+        {"ＭＳ 明朝", 300},      {"IPAGothic", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.face << " " << c.points << " pt");
+        const auto glyphPixels = [&](bool bold) {
+            ImageSurface surface(QSize(900, 500), 96);
+            surface.SetBackColor(kBack);
+            surface.SetForeColor(kFore);
+            surface.SetFont({QString::fromUtf8(c.face), c.points, bold, false});
+            surface.DrawText(QStringLiteral("7円"), LineEnd::Continue);
+            return PixelsNot(surface.Image(), ToRgb(kBack)).size();
+        };
+        const std::size_t regular = glyphPixels(false);
+        ASSERT_GT(regular, 0u);
+        EXPECT_GT(glyphPixels(true), regular * 11 / 10);
     }
 }
 

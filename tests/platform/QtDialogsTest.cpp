@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 
+#include "platform/gui/ColorConversion.h"
+#include "platform/qt/FontDialog.h"
 #include "support/QtTestApp.h"
 
 namespace zeto {
@@ -85,36 +91,124 @@ TEST_F(QtDialogsTest, ColorDialogStartsFromTheGivenColourAndACancelGivesItBack) 
 
 TEST_F(QtDialogsTest, FontDialogIsPresetAndACancelGivesTheFontBack) {
     const FontChoice given{QStringLiteral("DejaVu Sans"), 20, true, false};
-    WhenShown<QFontDialog>([](QFontDialog& dialog) {
-        const QFont shown = dialog.currentFont();
-        EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
-        EXPECT_EQ(shown.pointSizeF(), 20);
-        EXPECT_TRUE(shown.bold());
-        EXPECT_FALSE(shown.italic());
+    const FontPreview preview{0x000080, {}};
+    WhenShown<FontDialog>([&](FontDialog& dialog) {
+        EXPECT_EQ(dialog.Chosen(), given);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkItalic"))->click();
         dialog.reject();
     });
-    EXPECT_EQ(dialogs.ShowFont(given), given);
+    EXPECT_EQ(dialogs.ShowFont(given, preview), given);
 
-    WhenShown<QFontDialog>([](QFontDialog& dialog) {
-        QFont other(QStringLiteral("DejaVu Serif"));
-        other.setPointSizeF(12);
-        other.setItalic(true);
-        dialog.setCurrentFont(other);
+    WhenShown<FontDialog>([](FontDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkBold"))->click();
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkItalic"))->click();
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.ShowFont(given),
-              (FontChoice{QStringLiteral("DejaVu Serif"), 12, false, true}));
+    EXPECT_EQ(dialogs.ShowFont(given, preview),
+              (FontChoice{QStringLiteral("DejaVu Sans"), 20, false, true}));
 }
 
-// Accepting the dialog unchanged must not turn "ＭＳ Ｐゴシック" bold italic into a plain
-// fallback face: the name stays, and a face without bold or italic styles keeps its flags.
-TEST_F(QtDialogsTest, FontDialogKeepsAWindowsNameAndTheStylesASingleStyleFaceCannotShow) {
-    const FontChoice given{QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true};
-    WhenShown<QFontDialog>([](QFontDialog& dialog) {
-        EXPECT_EQ(dialog.currentFont().family(), QStringLiteral("IPAPGothic"));
-        dialog.accept();
-    });
-    EXPECT_EQ(dialogs.ShowFont(given), given);
+class FontDialogTest : public test::QtTest {
+protected:
+    template <typename Widget>
+    static Widget* Child(FontDialog& dialog, const char* name) {
+        auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+struct StyleCase {
+    const char* face;
+    bool bold;
+    bool italic;
+    bool chosenBold;
+    bool chosenItalic;
+};
+
+// A Windows name standing for a face with one style, such a face itself, and faces whose styles
+// carry their own names ("Oblique", "Book"): each check box sets and clears its flag alone.
+TEST_F(FontDialogTest, BoldAndItalicAreSetAndClearedEachOnItsOwnForEveryFace) {
+    const StyleCase cases[] = {
+        {"ＭＳ Ｐゴシック", true, true, false, false},
+        {"ＭＳ Ｐゴシック", false, false, true, true},
+        {"ＭＳ Ｐゴシック", true, true, true, false},
+        {"IPAPGothic", true, false, false, true},
+        {"DejaVu Sans", true, true, true, false},
+        {"DejaVu Sans", false, true, false, false},
+        {"DejaVu Sans", false, false, true, true},
+        {"DejaVu Serif", true, false, false, false},
+    };
+    for (const StyleCase& c : cases) {
+        const FontChoice given{QString::fromUtf8(c.face), 300, c.bold, c.italic};
+        SCOPED_TRACE(::testing::PrintToString(given));
+        FontDialog dialog(given, FontPreview{});
+        dialog.show();
+        EXPECT_EQ(dialog.Chosen(), given);
+        if (c.chosenBold != c.bold) {
+            QTest::mouseClick(Child<QCheckBox>(dialog, "chkBold"), Qt::LeftButton);
+        }
+        if (c.chosenItalic != c.italic) {
+            QTest::mouseClick(Child<QCheckBox>(dialog, "chkItalic"), Qt::LeftButton);
+        }
+        EXPECT_EQ(dialog.Chosen(), (FontChoice{given.FontName, 300, c.chosenBold, c.chosenItalic}));
+    }
+}
+
+TEST_F(FontDialogTest, AFaceThatIsNotInstalledKeepsItsNameAmongTheInstalledOnes) {
+    FontDialog dialog({QStringLiteral("ＭＳ Ｐゴシック"), 300, true, true}, FontPreview{});
+    dialog.show();
+    auto* faces = Child<QComboBox>(dialog, "cboFontName");
+    EXPECT_EQ(faces->currentText(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_GE(faces->findText(QStringLiteral("IPAPGothic")), 0);
+
+    faces->setCurrentIndex(faces->findText(QStringLiteral("DejaVu Serif")));
+    auto* size = Child<QSpinBox>(dialog, "txtFontSize");
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("48"));
+    EXPECT_EQ(dialog.Chosen(), (FontChoice{QStringLiteral("DejaVu Serif"), 48, true, true}));
+}
+
+// Glyph pixels are the pen colour alone, as on the screen saver's surface.
+TEST_F(FontDialogTest, TheSampleShowsTheDigitsInTheRecordsColoursAndTheChosenStyle) {
+    FontPreview preview{0x402010, {}};
+    for (std::size_t digit = 0; digit < preview.DigitColors.size(); ++digit) {
+        preview.DigitColors[digit] = 0x800000 | static_cast<PackedColor>(0x19 * digit);
+    }
+    FontDialog dialog({QStringLiteral("ＭＳ Ｐゴシック"), 300, false, false}, preview);
+    dialog.show();
+    auto* sample = Child<QWidget>(dialog, "picSample");
+    const auto colourCounts = [&] {
+        const QImage image = sample->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ++counts[image.pixel(x, y) | 0xFF000000];
+            }
+        }
+        return counts;
+    };
+    const auto glyphPixels = [&](const std::map<QRgb, int>& counts) {
+        int total = 0;
+        for (const PackedColor colour : preview.DigitColors) {
+            const auto found = counts.find(ToQColor(colour).rgb());
+            total += found == counts.end() ? 0 : found->second;
+        }
+        return total;
+    };
+
+    const std::map<QRgb, int> regular = colourCounts();
+    EXPECT_GT(regular.at(ToQColor(preview.Background).rgb()), 0);
+    for (const PackedColor colour : preview.DigitColors) {
+        EXPECT_TRUE(regular.contains(ToQColor(colour).rgb())) << std::hex << colour;
+    }
+    EXPECT_EQ(glyphPixels(regular) + regular.at(ToQColor(preview.Background).rgb()),
+              sample->width() * sample->height());
+
+    QTest::mouseClick(Child<QCheckBox>(dialog, "chkBold"), Qt::LeftButton);
+    EXPECT_GT(glyphPixels(colourCounts()), glyphPixels(regular) * 11 / 10)
+        << "a face with one style is drawn bold";
 }
 
 TEST_F(QtDialogsTest, FolderBrowserIsAFolderDialogWithTheTitle) {

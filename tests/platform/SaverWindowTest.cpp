@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScreen>
 #include <optional>
@@ -16,8 +17,8 @@ namespace {
 
 class SaverWindowTest : public test::QtTest {};
 
-void Press(QWidget& widget, Qt::Key key, const QString& text) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(&widget, &event);
 }
 
@@ -59,24 +60,41 @@ TEST_F(SaverWindowTest, ShowsWhatWasDrawnOnceTheRepaintIsDue) {
     EXPECT_EQ(shown, surface.Image());
 }
 
+// Keys with the texts X11 gives them.
 TEST_F(SaverWindowTest, OnlyKeysThatTypeACharacterReachTheHandler) {
     struct Case {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         const char* text;
         bool delivered;
     };
     const Case cases[] = {
-        {Qt::Key_A, "a", true},       {Qt::Key_Return, "\r", true},   {Qt::Key_Space, " ", true},
-        {Qt::Key_Tab, "\t", true},    {Qt::Key_Escape, "\x1b", true}, {Qt::Key_Shift, "", false},
-        {Qt::Key_Control, "", false}, {Qt::Key_Left, "", false},      {Qt::Key_F1, "", false},
+        {Qt::Key_A, Qt::NoModifier, "a", true},
+        {Qt::Key_Return, Qt::NoModifier, "\r", true},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", true},
+        {Qt::Key_Space, Qt::NoModifier, " ", true},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", true},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", true},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", true},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", true},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", false},
+        {Qt::Key_Delete, Qt::KeypadModifier, "\x7f", false},
+        {Qt::Key_Insert, Qt::NoModifier, "", false},
+        {Qt::Key_Left, Qt::NoModifier, "", false},
+        {Qt::Key_Right, Qt::NoModifier, "", false},
+        {Qt::Key_Up, Qt::NoModifier, "", false},
+        {Qt::Key_Down, Qt::NoModifier, "", false},
+        {Qt::Key_Shift, Qt::NoModifier, "", false},
+        {Qt::Key_Control, Qt::NoModifier, "", false},
+        {Qt::Key_F1, Qt::NoModifier, "", false},
     };
     SaverWindow window;
     window.ShowAndFocus();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         std::optional<QString> typed;
         window.SetCharacterKeyHandler([&typed](const QString& text) { typed = text; });
-        Press(window, c.key, QString::fromLatin1(c.text));
+        Press(window, c.key, c.modifiers, QString::fromLatin1(c.text));
         if (c.delivered) {
             EXPECT_EQ(typed, QString::fromLatin1(c.text));
         } else {

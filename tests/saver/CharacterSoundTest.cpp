@@ -7,12 +7,13 @@
 namespace zeto::test {
 namespace {
 
-TEST(SoundNameTest, PointFirstThenTheMapInOrderThenTheCharacter) {
+TEST(SoundNameTest, PointFirstThenTheSetRowsInOrderThenTheCharacter) {
     std::array<SoundMapRow, 5> map;
     map[0] = {QStringLiteral("."), QStringLiteral("dot")};
     map[1] = {QStringLiteral("a"), QStringLiteral("first")};
     map[2] = {QString::fromUtf8("−"), QStringLiteral("minus")};
     map[3] = {QStringLiteral("a"), QStringLiteral("second")};
+    map[4] = {QString(), QStringLiteral("unset")};
     struct Case {
         QString character;
         QString name;

@@ -133,6 +133,24 @@ TEST_F(GridTest, PlacesPastTheTextsEndStillWaitSoundAndErase) {
     EXPECT_EQ(drawn[3].x, 100);
 }
 
+// The empty character past the text's end asks for the bare ".wav", whatever an unset row of
+// the sound map names; when that fails the record falls silent.
+TEST_F(GridTest, AnUnsetSoundMapRowNeverPlaysPastTheTextsEnd) {
+    UseGrid(4, 1);
+    Record(0).PlaySound = true;
+    saver.Run.SoundMap[0] = {QString(), QStringLiteral("x")};
+    sound.answers = {true};
+    sound.defaultAnswer = false;
+    ShowGridOf("1");
+
+    QStringList expected{QStringLiteral("/sounds/1.wav")};
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        expected << QStringLiteral("/sounds/.wav");
+    }
+    EXPECT_EQ(sound.played, expected);
+    EXPECT_FALSE(Record(0).PlaySound);
+}
+
 TEST_F(GridTest, TheErasePenDoesNotMoveTheDisplay) {
     UseGrid(3, 3);
     Record(0).EraseOn = true;

@@ -17,7 +17,7 @@ void EnsureQtApp() {
     // Never destroyed: at exit Qt's own globals are gone before a static would be, and the
     // teardown crashes.
     new QApplication(argc, argv);
-    MapJapaneseFontNames();
+    SetUpJapaneseFonts();
 }
 
 }  // namespace zeto::test

@@ -1,16 +1,23 @@
-// Maps the Windows Japanese font names that settings files carry to installed Japanese faces.
+// Makes the Japanese faces draw as the Windows faces that settings files name: the names mapped
+// to installed faces, bold drawn for faces that have no bold style.
 #include "platform/qt/JapaneseFonts.h"
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <utility>
 
 #include "platform/DefaultFace.h"
 
 namespace zeto {
 
-void MapJapaneseFontNames() {
+void SetUpJapaneseFonts() {
+    // The IPA faces have one style each. Qt emboldens such a face only below 64 pixels, where
+    // Windows does at every size: the default record is bold at 300 points. The outline is
+    // emboldened before it is rasterised, so a redraw in the background colour still erases it.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+
     // IPA faces come from Debian's fonts-ipafont packages; Noto CJK is the usual face elsewhere.
     const QStringList proportionalGothic{QStringLiteral("IPAPGothic"),
                                          QStringLiteral("Noto Sans CJK JP")};

@@ -1,9 +1,10 @@
-// Maps the Windows Japanese font names that settings files carry to installed Japanese faces.
+// Makes the Japanese faces draw as the Windows faces that settings files name: the names mapped
+// to installed faces, bold drawn for faces that have no bold style.
 #pragma once
 
 namespace zeto {
 
 // Call once at start-up, after the QApplication exists and before any font is used.
-void MapJapaneseFontNames();
+void SetUpJapaneseFonts();
 
 }  // namespace zeto

@@ -1,4 +1,4 @@
-// The file, colour and font dialogs and the folder browser, shown with Qt's dialogs.
+// The file, colour and font dialogs and the folder browser: Qt's dialogs, our own for fonts.
 #pragma once
 
 #include <QPointer>
@@ -16,7 +16,7 @@ public:
     QString ShowOpen(const FileDialogRequest& request) override;
     QString ShowSave(const FileDialogRequest& request) override;
     PackedColor ShowColor(PackedColor color) override;
-    FontChoice ShowFont(const FontChoice& font) override;
+    FontChoice ShowFont(const FontChoice& font, const FontPreview& preview) override;
     QString BrowseForFolder(const QString& title) override;
 
 private:

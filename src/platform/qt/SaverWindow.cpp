@@ -90,9 +90,11 @@ void SaverWindow::paintEvent(QPaintEvent* event) {
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys that type nothing (Shift, Ctrl, arrows, function keys) do not count.
-    if (!event->text().isEmpty() && onCharacterKey_) {
-        onCharacterKey_(event->text());
+    // Keys that type nothing (Shift, Ctrl, arrows, function keys) do not count, nor Delete, which
+    // Qt gives the text DEL although it types nothing in a text.
+    const QString text = event->text();
+    if (!text.isEmpty() && text != QStringLiteral("\x7f") && onCharacterKey_) {
+        onCharacterKey_(text);
     }
 }
 
