@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
