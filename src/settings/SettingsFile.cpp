@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/FileErrorReason.h"
 #include "platform/TextCodec.h"
 #include "settings/FieldReader.h"
 #include "settings/StoredFlags.h"
@@ -101,10 +102,8 @@ QString FieldWithQuote(const DisplaySetting& record) {
     return QString();
 }
 
-enum class FileUse { Read, Write };
-
 // Why a file could not be opened or written, in the user's words where the cause is plain.
-QString FileProblem(const QString& path, FileUse use, const QString& systemReason) {
+QString FileProblem(const QString& path, FileAccess use, QFileDevice::FileError error) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("ファイルではなくフォルダーです。");
@@ -113,10 +112,10 @@ QString FileProblem(const QString& path, FileUse use, const QString& systemReaso
         return QStringLiteral("フォルダー「%1」が見つかりません。")
             .arg(QDir::toNativeSeparators(info.path()));
     }
-    if (use == FileUse::Read && !info.exists()) {
+    if (use == FileAccess::Read && !info.exists()) {
         return QStringLiteral("ファイルが見つかりません。");
     }
-    return QStringLiteral("(%1)").arg(systemReason);
+    return FileErrorReason(path, use, error);
 }
 
 QString WriteFailure(const QString& path, const QString& reason) {
@@ -238,8 +237,8 @@ bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) 
     QSaveFile file(record.FilePath);
     const QByteArray bytes = EncodeSystemText(SettingsText(record));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *errorMessage = WriteFailure(
-            record.FilePath, FileProblem(record.FilePath, FileUse::Write, file.errorString()));
+        *errorMessage = WriteFailure(record.FilePath,
+                                     FileProblem(record.FilePath, FileAccess::Write, file.error()));
         return false;
     }
     return true;
@@ -263,7 +262,7 @@ bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages) {
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
                           .arg(QDir::toNativeSeparators(record.FilePath),
-                               FileProblem(record.FilePath, FileUse::Read, file.errorString())),
+                               FileProblem(record.FilePath, FileAccess::Read, file.error())),
                       QStringLiteral("エラー"), MessageIcon::Warning);
         return false;
     }
