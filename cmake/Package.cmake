@@ -5,13 +5,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "ZETO developers <zeto@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Japanese screen saver that shows the digits of pi and reads them aloud")
-set(CPACK_PACKAGE_DESCRIPTION
-    "ZETO fills the screen with the characters of a text, by default the digits of pi, one at\n"
-    "a time or tiled over the screen, coloured per digit or by gradients, and reads each aloud\n"
-    "in Japanese. Its settings window (zeto /c) keeps a list of display settings.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "ZETO fills the screen with the characters of a text, by default the digits of pi, one\n"
+       "at a time or tiled over the screen, coloured per digit or by gradients, and reads each\n"
+       "aloud in Japanese. Its settings window (zeto /c) keeps a list of display settings.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The debugging information stays in the build.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries come from dpkg-shlibdeps; the rest the program needs at run time: the window
 # system plugins, Qt's Japanese texts and the Japanese faces its default font names map to.
