@@ -1,19 +1,8 @@
 #!/usr/bin/env bash
 # The switches that need no display (--help, -h, --version) and what the window switches do
 # without one: one line on standard error and status 1, never an abort.
-# Usage: command_line_test.sh PROGRAM
-set -u
-program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# Usage: command_line_test.sh PROGRAM SHOT_FOLDER   (no X server needed)
+source "$(dirname "$0")/../x_session.sh" "$@"
 
 # Runs the program with no display and language $1 (then DISPLAY $2, may be empty) and the
 # remaining arguments; leaves $status, $out and $err.
@@ -23,7 +12,7 @@ run() {
   local environment=(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES
     -u LANGUAGE -u DISPLAY "LANG=$language")
   [ -n "$display" ] && environment+=("DISPLAY=$display")
-  "${environment[@]}" timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
+  "${environment[@]}" timeout 20 "$program_source" "$@" >"$work/out" 2>"$work/err"
   status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
@@ -64,5 +53,4 @@ for case in "${cases[@]}"; do
   fi
 done
 
-echo "failures: $failures"
-[ "$failures" -eq 0 ]
+finish

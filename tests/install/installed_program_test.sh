@@ -10,15 +10,6 @@ build=$3
 root=$work/root
 prefix=$root/usr
 
-focus() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-}
-
-# Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
-shown() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-
 # Waits up to 5 seconds for file $1.
 appears() {
   for _ in $(seq 50); do
