@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,7 +1,7 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
-# single-instance lock is the test's own), fail, ended_within, visible_window, shot_until, finish
-# and the file writers of settings_files.sh.
+# single-instance lock is the test's own), fail, ended_within, visible_window, shot_until, focus,
+# shown, finish and the file writers of settings_files.sh.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
@@ -71,6 +71,16 @@ shot_until() {
   done
   convert "$picture" "$shot"
   [ -z "$problems" ]
+}
+
+# Gives window $1 the keyboard; without a window manager activation may be refused.
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
+# Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
+shown() {
+  visible_window --name "^$1\$"
 }
 
 # Reports and exits with the test's result.

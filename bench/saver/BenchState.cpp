@@ -12,6 +12,7 @@ namespace zeto {
 AppState DigitsState(const QTemporaryDir& folder, int characters) {
     AppState state;
     state.ProgramFolder = folder.path() + QLatin1Char('/');
+    state.SettingsFolder = state.ProgramFolder;
     state.Settings.resize(1);
     SetDefaults(state, 0);
     DisplaySetting& record = state.Settings[0];

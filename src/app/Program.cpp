@@ -2,15 +2,20 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
+#include <cstdio>
 
+#include "app/CommandLineHelp.h"
+#include "app/DisplayCheck.h"
 #include "app/ModeChoice.h"
 #include "app/ProgramIcon.h"
 #include "app/ScreenSaverStart.h"
 #include "app/SettingsWindowStart.h"
-#include "platform/AppFolder.h"
+#include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
 #include "platform/qt/JapaneseFonts.h"
+#include "platform/qt/QtJapaneseTexts.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "settings/AppState.h"
 #include "settings/Configuration.h"
@@ -19,36 +24,65 @@ namespace zeto {
 
 namespace {
 
-// The command line after the program's name, as one text; taken before QApplication removes the
-// options it knows.
-QString ArgumentsText(int argc, char* argv[]) {
+// The command line after the program's name; taken before QApplication removes the options it
+// knows.
+QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return arguments.join(QLatin1Char(' '));
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
+    const QStringList arguments = Arguments(argc, argv);
+    if (const std::optional<QString> information =
+            InformationAskedFor(arguments, QLocale::system())) {
+        Print(stdout, *information);
+        return 0;
+    }
+    const Mode mode = ChooseMode(arguments.join(QLatin1Char(' ')));
+    if (!DisplayNamed()) {
+        if (mode == Mode::Nothing) {
+            return 0;
+        }
+        Print(stderr, NoDisplayText(QLocale::system()));
+        return 1;
+    }
+
     SingleInstance instance;
     if (!instance.Acquire()) {
         return 0;
     }
-    const QString arguments = ArgumentsText(argc, argv);
 
+    std::optional<WindowSystemStartGuard> guard(std::in_place);
     QApplication application(argc, argv);
+    guard.reset();
     SetUpJapaneseFonts();
+    if (!LoadQtJapaneseTexts()) {
+        Print(stderr, QStringLiteral("zeto: Qt's Japanese translation (qtbase_ja.qm) is missing; "
+                                     "Qt's own texts stay English.\n"));
+    }
     // Every window takes it, the about box shows it.
     QApplication::setWindowIcon(ProgramIcon());
 
     AppState state;
-    state.ProgramFolder = AppFolder();
+    const ProgramFolders folders = ThisProgramsFolders();
+    state.ProgramFolder = folders.Data;
+    state.SettingsFolder = folders.Settings;
+    // A failure shows when the settings are saved, with its reason.
+    QDir().mkpath(state.SettingsFolder);
     QtMessageBoxes messages;
     LoadConfiguration(state, messages);
 
-    switch (ChooseMode(arguments)) {
+    switch (mode) {
         case Mode::SettingsWindow:
             return RunSettingsWindow(state);
         case Mode::ScreenSaver:

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 namespace zeto {
@@ -35,15 +36,11 @@ bool Readable(const QString& path) {
 
 // The whole text, or nothing when the file cannot be read in full.
 std::optional<QString> ReadText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileContents contents = ReadRegularFile(path, kLargestDocument);
+    if (contents.Outcome != FileContents::Status::Read) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(kLargestDocument + 1);
-    if (bytes.size() > kLargestDocument) {
-        return std::nullopt;
-    }
-    return DecodeSystemText(bytes);
+    return DecodeText(contents.Bytes).Text;
 }
 
 // Links within the document and to files beside it are followed; web links go to the desktop.

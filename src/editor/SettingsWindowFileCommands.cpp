@@ -35,7 +35,7 @@ void SettingsWindow::AddDefaultRecord() {
 
 void SettingsWindow::AddSettingsFile() {
     const QString path = dialogs_.ShowOpen(
-        {QStringLiteral("開く"), state_.ProgramFolder, QString(), kSettingsFilter});
+        {QStringLiteral("開く"), state_.SettingsFolder, QString(), kSettingsFilter});
     if (path.isEmpty()) {
         return;
     }
@@ -95,7 +95,7 @@ void SettingsWindow::SaveFile(int i) {
     const QString previousText = ItemText(i);
     if (record.FilePath.isEmpty()) {
         const QString path = dialogs_.ShowSave(
-            {QStringLiteral("保存"), state_.ProgramFolder, QString(), kSettingsFilter});
+            {QStringLiteral("保存"), state_.SettingsFolder, QString(), kSettingsFilter});
         if (path.isEmpty()) {
             return;
         }

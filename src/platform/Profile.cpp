@@ -102,7 +102,7 @@ ProfileDocument ProfileDocument::Load(const QString& path) {
         case FileContents::Status::Failed: {
             ProfileDocument document = FromBytes(path, QByteArrayView());
             document.status_ = LoadStatus::Failed;
-            document.failure_ = contents.Reason;
+            document.failure_ = contents.Error;
             return document;
         }
     }
@@ -318,13 +318,13 @@ FileWriteResult ProfileDocument::KeepBackup() const {
     const QString backup = path_ + QStringLiteral(".bak");
     QFile::remove(backup);
     if (::link(QFile::encodeName(path_).constData(), QFile::encodeName(backup).constData()) == 0) {
-        return {true, QString()};
+        return {true, QFileDevice::NoError};
     }
     QFile old(path_);
     if (!old.copy(backup)) {
-        return {false, old.errorString()};
+        return {false, old.error()};
     }
-    return {true, QString()};
+    return {true, QFileDevice::NoError};
 }
 
 QString ReadProfileString(const QString& file, const QString& section, const QString& key,

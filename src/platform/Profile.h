@@ -86,7 +86,7 @@ private:
 
     QString path_;
     LoadStatus status_ = LoadStatus::Read;
-    QString failure_;  // why the file could not be read
+    QFileDevice::FileError failure_ = QFileDevice::NoError;  // why the file could not be read
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_;  // folded name -> first section of that name

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 
 namespace zeto {
 
@@ -16,8 +15,23 @@ namespace {
 
 constexpr qsizetype kReadPieceBytes = 64 * 1024;
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+// The kind of failure a system error number stands for, as Qt's file classes report it.
+QFileDevice::FileError ErrorOf(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return QFileDevice::PermissionsError;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case ENOMEM:
+        case EMFILE:
+        case ENFILE:
+            return QFileDevice::ResourceError;
+        default:
+            return QFileDevice::OpenError;
+    }
 }
 
 }  // namespace
@@ -58,7 +72,7 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit) {
         const int error = path.isEmpty() ? ENOENT : errno;
         contents.Outcome =
             error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
-        contents.Reason = SystemReason(error);
+        contents.Error = ErrorOf(error);
         return contents;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -68,7 +82,7 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit) {
     QFile file;
     if (!OpenRegularFile(path, file)) {
         contents.Outcome = FileContents::Status::Failed;
-        contents.Reason = SystemReason(errno);
+        contents.Error = ErrorOf(errno);
         return contents;
     }
     // One byte past the limit tells a cut file from one that just fits.
@@ -82,7 +96,7 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit) {
     }
     if (file.error() != QFileDevice::NoError) {
         contents.Outcome = FileContents::Status::Failed;
-        contents.Reason = file.errorString();
+        contents.Error = file.error();
         contents.Bytes.clear();
         return contents;
     }
@@ -98,24 +112,23 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit) {
 FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
-        return {false, existing.isDir() ? QStringLiteral("is a folder")
-                                        : QStringLiteral("not a regular file")};
+        return {false, QFileDevice::OpenError};
     }
     QSaveFile file(path);
     // Unbuffered: a buffered write that fails on a full disk is not seen by commit(), which would
     // then rename the short temporary file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return {false, file.errorString()};
+        return {false, file.error()};
     }
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        const QFileDevice::FileError error = file.error();
         file.cancelWriting();
-        return {false, reason};
+        return {false, error};
     }
     if (!file.commit()) {
-        return {false, file.errorString()};
+        return {false, file.error()};
     }
-    return {true, QString()};
+    return {true, QFileDevice::NoError};
 }
 
 }  // namespace zeto

@@ -22,11 +22,11 @@ struct FileContents {
         Cut,         // the file is longer than the limit; Bytes holds its start
         Missing,     // no such file
         NotRegular,  // a folder, FIFO, device or socket
-        Failed,      // it could not be opened or read; Reason says why
+        Failed,      // it could not be opened or read; Error says why
     };
     Status Outcome = Status::Missing;
     QByteArray Bytes;
-    QString Reason;  // the system's words
+    QFileDevice::FileError Error = QFileDevice::NoError;
 };
 
 // At most `limit` bytes of `path`, read once.
@@ -34,7 +34,7 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit);
 
 struct [[nodiscard]] FileWriteResult {
     bool Written = false;
-    QString Reason;  // the system's words when not written
+    QFileDevice::FileError Error = QFileDevice::NoError;  // why, when not written
 };
 
 // Writes `bytes` beside `path` and renames them over it, so the old content stays whole when

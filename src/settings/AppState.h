@@ -13,8 +13,11 @@ struct AppState {
     std::vector<DisplaySetting> Settings;
     bool RandomOrder = false;
     int EditIndex = 0;
-    // AppFolder() for the program; tests point it at a scratch folder.
+    // The program's data (default data text, voices, help documents); tests point it at a scratch
+    // folder.
     QString ProgramFolder;
+    // Holds ZETO.ini; the settings-file dialogs start there.
+    QString SettingsFolder;
 };
 
 }  // namespace zeto

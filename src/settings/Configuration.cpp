@@ -34,7 +34,7 @@ int ReadStoredInteger(const ProfileDocument& configuration, const QString& secti
 }  // namespace
 
 QString ConfigurationFile(const AppState& state) {
-    return state.ProgramFolder + QStringLiteral("ZETO.ini");
+    return state.SettingsFolder + QStringLiteral("ZETO.ini");
 }
 
 QString IndexedKey(const QString& word, int index) {

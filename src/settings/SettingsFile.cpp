@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/FileErrorReason.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "settings/FieldReader.h"
@@ -102,10 +103,8 @@ QString FieldWithQuote(const DisplaySetting& record) {
     return QString();
 }
 
-enum class FileUse { Read, Write };
-
 // Why a file could not be opened or written, in the user's words where the cause is plain.
-QString FileProblem(const QString& path, FileUse use, const QString& systemReason) {
+QString FileProblem(const QString& path, FileAccess use, QFileDevice::FileError error) {
     const QFileInfo info(path);
     if (info.isDir()) {
         return QStringLiteral("ファイルではなくフォルダーです。");
@@ -114,13 +113,13 @@ QString FileProblem(const QString& path, FileUse use, const QString& systemReaso
         return QStringLiteral("フォルダー「%1」が見つかりません。")
             .arg(QDir::toNativeSeparators(info.path()));
     }
-    if (use == FileUse::Read && !info.exists()) {
+    if (use == FileAccess::Read && !info.exists()) {
         return QStringLiteral("ファイルが見つかりません。");
     }
     if (info.exists() && !info.isFile()) {
         return QStringLiteral("通常のファイルではありません。");
     }
-    return QStringLiteral("(%1)").arg(systemReason);
+    return FileErrorReason(path, use, error);
 }
 
 void ShowWrongKind(MessageBoxes& messages) {
@@ -251,7 +250,7 @@ bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) 
     const FileWriteResult written = ReplaceFileContents(
         record.FilePath, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
     if (!written.Written) {
-        return fail(FileProblem(record.FilePath, FileUse::Write, written.Reason));
+        return fail(FileProblem(record.FilePath, FileAccess::Write, written.Error));
     }
     return true;
 }
@@ -281,7 +280,7 @@ bool ReadSettingsFile(DisplaySetting& record, MessageBoxes& messages) {
         case FileContents::Status::Failed:
             messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
                               .arg(QDir::toNativeSeparators(record.FilePath),
-                                   FileProblem(record.FilePath, FileUse::Read, contents.Reason)),
+                                   FileProblem(record.FilePath, FileAccess::Read, contents.Error)),
                           QStringLiteral("エラー"), MessageIcon::Warning);
             return false;
     }

@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         QtTest::SetUp();
         state.ProgramFolder = folder.path() + QLatin1Char('/');
+        state.SettingsFolder = state.ProgramFolder;
         state.Settings.assign(1, DisplaySetting{});
         SetDefaults(state, 0);
         DisplaySetting& record = state.Settings[0];

@@ -31,6 +31,9 @@ void EditorWindowTest::SetUp() {
     QtTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     state.ProgramFolder = folder.path() + u'/';
+    // Apart from the program's data, as in an installed program.
+    state.SettingsFolder = ProgramFile(QStringLiteral("settings/"));
+    ASSERT_TRUE(QDir().mkpath(state.SettingsFolder));
     WriteFile(ProgramFile(QStringLiteral("zeto.txt")), "3.14159\r\n");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("japanese")));
     for (int digit = 0; digit <= 9; ++digit) {

@@ -128,7 +128,7 @@ TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKind) {
     Find<QPushButton>(QStringLiteral("cmdAddFile"))->click();
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(dialogs.opened[0],
-              (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, QString(),
+              (FileDialogRequest{QStringLiteral("開く"), state.SettingsFolder, QString(),
                                  QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")}));
     EXPECT_EQ(
         messages.shown,
@@ -206,7 +206,7 @@ TEST_F(SettingsListTest, ADefaultRecordIsAddedUnmarkedAndAsksForANameOnItsFirstS
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0],
-              (FileDialogRequest{QStringLiteral("保存"), state.ProgramFolder, QString(),
+              (FileDialogRequest{QStringLiteral("保存"), state.SettingsFolder, QString(),
                                  QStringLiteral("ZETO設定ファイル(*.dat)|*.dat")}));
     EXPECT_EQ(Record(1).FilePath, chosen) << "no extension is added";
     EXPECT_FALSE(Record(1).Modified);
@@ -314,7 +314,7 @@ TEST_F(SettingsListTest, ClosingWritesTheListAndTheOrderOptionWithoutSavingRecor
 
 TEST_F(SettingsListTest, AConfigurationThatCannotBeWrittenIsReported) {
     Open();
-    state.ProgramFolder = ProgramFile(QStringLiteral("missing/"));
+    state.SettingsFolder = ProgramFile(QStringLiteral("missing/"));
     window->close();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(

@@ -5,16 +5,6 @@
 # Usage: settings_window_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
-# Gives window $1 the keyboard; without a window manager activation may be refused.
-focus() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-}
-
-# Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
-shown() {
-  visible_window --name "^$1\$"
-}
-
 # Waits up to 5 seconds for the window titled exactly $1 to go; true when it did.
 gone() {
   for _ in $(seq 50); do

@@ -20,6 +20,7 @@ class SaverTest : public ::testing::Test {
 protected:
     SaverTest() {
         state.ProgramFolder = folder.path() + QLatin1Char('/');
+        state.SettingsFolder = state.ProgramFolder;
         UseRecords(1);
     }
 

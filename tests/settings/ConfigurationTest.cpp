@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         state_.ProgramFolder = folder_.path() + u'/';
+        state_.SettingsFolder = state_.ProgramFolder;
     }
 
     QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
@@ -216,7 +217,7 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
 }
 
 TEST_F(ConfigurationTest, ReportsAConfigurationThatCannotBeWritten) {
-    state_.ProgramFolder = PathOf(QStringLiteral("missing/"));
+    state_.SettingsFolder = PathOf(QStringLiteral("missing/"));
     state_.Settings.resize(1);
     EXPECT_FALSE(Save(state_, false));
     EXPECT_FALSE(QFile::exists(ConfigurationFile(state_)));

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/qt/JapaneseFonts.h"
+#include "platform/qt/QtJapaneseTexts.h"
 
 namespace zeto::test {
 
@@ -18,6 +19,8 @@ void EnsureQtApp() {
     // teardown crashes.
     new QApplication(argc, argv);
     SetUpJapaneseFonts();
+    // As the program runs: with Qt's own texts in Japanese.
+    EXPECT_TRUE(LoadQtJapaneseTexts());
 }
 
 }  // namespace zeto::test

@@ -5,7 +5,8 @@
 
 namespace zeto::test {
 
-// Creates the application on first use (with the Japanese font names mapped) and keeps it.
+// Creates the application on first use (with the Japanese font names mapped and Qt's Japanese
+// texts loaded) and keeps it.
 void EnsureQtApp();
 
 // A fixture for tests that need the application.

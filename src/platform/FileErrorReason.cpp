@@ -1,0 +1,54 @@
+// Why a file could not be read or written, as a short Japanese sentence for messages.
+#include "platform/FileErrorReason.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zeto {
+
+namespace {
+
+// A permission the user lacks, or nothing; a read-only file system counts as one.
+QString MissingPermission(const QString& path, FileAccess access) {
+    const QFileInfo file(path);
+    if (access == FileAccess::Read) {
+        return file.exists() && !file.isReadable()
+                   ? QStringLiteral("ファイルを読み取る権限がありません。")
+                   : QString();
+    }
+    if (file.exists() && !file.isWritable()) {
+        return QStringLiteral("ファイルに書き込む権限がありません。");
+    }
+    // The new content is written beside the file and renamed over it.
+    const QFileInfo folder(file.absolutePath());
+    if (folder.isDir() && !folder.isWritable()) {
+        return QStringLiteral("フォルダー「%1」に書き込む権限がありません。")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error) {
+    const QString permission = MissingPermission(path, access);
+    if (!permission.isEmpty()) {
+        return permission;
+    }
+    switch (error) {
+        case QFileDevice::ResourceError:
+            return QStringLiteral("ディスクの空きかシステムの資源が足りません。");
+        case QFileDevice::ReadError:
+            return QStringLiteral("ファイルを読み取れませんでした。");
+        case QFileDevice::WriteError:
+            return QStringLiteral("ファイルに書き込めませんでした。");
+        case QFileDevice::RenameError:
+            return QStringLiteral("書き込んだ内容でファイルを置き換えられませんでした。");
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("ファイルの権限がありません。");
+        default:
+            return QStringLiteral("ファイルを開けませんでした。");
+    }
+}
+
+}  // namespace zeto

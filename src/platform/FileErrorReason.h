@@ -1,0 +1,15 @@
+// Why a file could not be read or written, as a short Japanese sentence for messages.
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+namespace zeto {
+
+enum class FileAccess { Read, Write };
+
+// From what the file system shows now (a missing permission) and else from Qt's error, never the
+// system's English text. The caller's message names the path.
+QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error);
+
+}  // namespace zeto

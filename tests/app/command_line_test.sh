@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The switches that need no display (--help, -h, --version) and what the window switches do
+# without one: one line on standard error and status 1, never an abort.
+# Usage: command_line_test.sh PROGRAM SHOT_FOLDER   (no X server needed)
+source "$(dirname "$0")/../x_session.sh" "$@"
+
+# Runs the program with no display and language $1 (then DISPLAY $2, may be empty) and the
+# remaining arguments; leaves $status, $out and $err.
+run() {
+  local language=$1 display=$2
+  shift 2
+  local environment=(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES
+    -u LANGUAGE -u DISPLAY "LANG=$language")
+  [ -n "$display" ] && environment+=("DISPLAY=$display")
+  "${environment[@]}" timeout 20 "$program_source" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+# language | display | arguments | status | standard output holds | standard error holds
+# ("-" for an empty stream). A display that is named but not there must end like no display.
+cases=(
+  "ja_JP.UTF-8||--help|0|使い方: zeto|-"
+  "C.UTF-8||--help|0|Usage: zeto|-"
+  "en_US.UTF-8||-h|0|--version|-"
+  "ja_JP.UTF-8||--version|0|ZETO [0-9]|-"
+  "C.UTF-8||--version /s|0|ZETO [0-9]|-"
+  "C.UTF-8||/s|1|-|no display"
+  "C.UTF-8||/c|1|-|no display"
+  "ja_JP.UTF-8|||1|-|画面に接続できない"
+  "C.UTF-8||/p 1234|0|-|-"
+  "C.UTF-8|:97|/s|1|-|no display"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r language display arguments want_status want_out want_err <<<"$case"
+  # shellcheck disable=SC2086
+  run "$language" "$display" $arguments
+  what="\"$arguments\" ($language, DISPLAY=${display:-unset})"
+  [ "$status" -eq "$want_status" ] || fail "$what ended with $status, not $want_status: $err"
+  if [ "$want_out" = - ]; then
+    [ -z "$out" ] || fail "$what printed on standard output: $out"
+  else
+    grep -q -- "$want_out" <<<"$out" || fail "$what: no \"$want_out\" in: $out"
+  fi
+  if [ "$want_err" = - ]; then
+    [ -z "$err" ] || fail "$what printed on standard error: $err"
+  else
+    # Qt may say first why the named display failed; the program's own line comes last.
+    [ -z "$display" ] && [ "$(wc -l <"$work/err")" -ne 1 ] &&
+      fail "$what printed more than one line on standard error: $err"
+    tail -n 1 "$work/err" | grep -q -- "$want_err" || fail "$what: no \"$want_err\" in: $err"
+  fi
+done
+
+finish
