@@ -114,8 +114,8 @@ else
       fail "the save dialog did not start in $settings"
     else
       # The default record names the installed data text and voices.
-      [ "$(sed -n '2p;3p' "$settings/mine.dat" | tr -d '\r' | paste -sd '|')" = \
-        "$prefix/share/zeto/zeto.txt|$prefix/share/zeto/japanese/" ] ||
+      cmp -s <(print_settings_file data_file="$prefix/share/zeto/zeto.txt" \
+        sound_folder="$prefix/share/zeto/japanese/") "$settings/mine.dat" ||
         fail "the default record does not name the installed data: $(head -n 3 "$settings/mine.dat")"
     fi
     appears "$settings/ZETO.ini" || fail "no ZETO.ini in $settings"
@@ -137,7 +137,7 @@ fi
 other=$work/other
 mkdir -p "$other"
 printf 'NOT A SETTINGS FILE\r\n' >"$other/bad.dat"
-printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$other/bad.dat" >"$other/ZETO.ini"
+print_file_list "$other/bad.dat" >"$other/ZETO.ini"
 expect_damaged_file_message "$other" env ZETO_CONFIG_DIR="$other" zeto /p 1
 ZETO_CONFIG_DIR=$work/made/here zeto /p 1
 [ -d "$work/made/here" ] || fail "the folder ZETO_CONFIG_DIR names was not made"
