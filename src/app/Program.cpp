@@ -19,24 +19,26 @@ namespace zeto {
 
 namespace {
 
-// The command line after the program's name, as one text; taken before QApplication removes the
-// options it knows.
-QString ArgumentsText(int argc, char* argv[]) {
+// The words after the program's name; taken before QApplication removes the options it knows.
+QStringList ArgumentList(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return arguments.join(QLatin1Char(' '));
+    return arguments;
 }
 
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
+    const QStringList argumentList = ArgumentList(argc, argv);
+    const QString arguments = argumentList.join(QLatin1Char(' '));
+    // A screen-saver host owns the session and may run a copy per monitor: no single instance.
+    const std::optional<HostedWindow> hosted = ChooseHostedWindow(argumentList);
     SingleInstance instance;
-    if (!instance.Acquire()) {
+    if (!hosted && !instance.Acquire()) {
         return 0;
     }
-    const QString arguments = ArgumentsText(argc, argv);
 
     QApplication application(argc, argv);
     MapJapaneseFontNames();
@@ -48,6 +50,9 @@ int RunProgram(int argc, char* argv[]) {
     QtMessageBoxes messages;
     LoadConfiguration(state, messages);
 
+    if (hosted) {
+        return RunHostedScreenSaver(state, *hosted);
+    }
     switch (ChooseMode(arguments)) {
         case Mode::SettingsWindow:
             return RunSettingsWindow(state);

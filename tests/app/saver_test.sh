@@ -3,28 +3,8 @@
 # Usage: saver_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
-folder=$work/ZETO
-mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
-program=$folder/zeto
-
-# One silent setting: the digit 7 on navy, in the one-by-one colour of 7 (255, 200, 0), shown
-# for three seconds.
-printf '7\r\n' >"$folder/seven.txt"
-{
-  printf 'ZETO\r\n%s\r\n%s/\r\n' "$folder/seven.txt" "$folder"
-  printf ' 0  0  0  0  0  0  0 \r\n'
-  printf 'IPAGothic\r\n'
-  printf ' 200  0  0 \r\n'
-  printf ' 0  0  128 \r\n'
-  for _ in 1 2 3 4 5 6; do printf ' 0  0  0 \r\n'; done
-  for i in $(seq 0 19); do
-    if [ "$i" -eq 17 ]; then printf ' 255  200  0 \r\n'; else printf ' 10  10  10 \r\n'; fi
-  done
-  printf ' 4  3000  10  0  1 \r\n'
-  printf ' 0  0  0  1 \r\n'
-} >"$folder/seven.dat"
-printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$folder/seven.dat" >"$folder/ZETO.ini"
+source "$(dirname "$0")/seven_setting.sh"
+prepare_seven_folder
 
 start() {
   "$program" /s &
