@@ -79,6 +79,9 @@ int RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
     }
     SaverWindow window(id);
     QtHost host(window);
+    // A host that closes its window without ending the program, such as a settings program that
+    // itself was killed, leaves nothing to draw into.
+    window.SetHostGoneHandler([&host] { host.End(); });
     // A preview is silent, and of several copies only the first to take the lock speaks.
     std::unique_ptr<QLockFile> soundLock;
     if (!window.IsPreview()) {

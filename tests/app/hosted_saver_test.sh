@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The screen saver inside windows a screen-saver host hands over: only those windows change, the
-# drawing follows a resize, input is the host's business, SIGTERM ends it quietly.
+# drawing follows a resize, input is the host's business, SIGTERM or the end of the window ends
+# it quietly.
 # Usage: hosted_saver_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run inside xvfb-run -br)
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 host_window=$3
@@ -35,7 +36,7 @@ wait_until_drawn() {
 }
 
 # Opens a host's window: NAME X Y WIDTH HEIGHT RRGGBB. Its id lands in $window_id; lines
-# written to $work/NAME.in resize it.
+# written to the descriptor $NAME_input resize it ("WIDTH HEIGHT") or close it ("quit").
 open_host_window() {
   mkfifo "$work/$1.in"
   "$host_window" "${@:2}" <"$work/$1.in" >"$work/$1.id" &
@@ -80,13 +81,23 @@ wait_until_drawn 200x150+1000+100 '#FF0000' "$shots/hosted-environment.png" ||
   fail "the window in \$XSCREENSAVER_WINDOW was not drawn into"
 kill -0 $pid 2>/dev/null || fail "the first copy ended when the second started"
 
-# The host ends each copy with SIGTERM: promptly and with status 0.
-for copy in $pid $second; do
-  kill -TERM $copy
-  ended_within $copy 5 || fail "SIGTERM did not end the program within 5 s"
-  wait $copy
-  status=$?
-  [ $status -eq 0 ] || fail "SIGTERM ended the program with status $status"
-done
+# Expects process $1 to end within 5 s with status 0; $2 says what should have ended it.
+expect_quiet_end() {
+  if ! ended_within "$1" 5; then
+    fail "$2 did not end the program within 5 s"
+    return
+  fi
+  wait "$1"
+  local status=$?
+  [ $status -eq 0 ] || fail "$2 ended the program with status $status"
+}
+
+# A host that closes its window without a signal ends the copy drawing in it.
+echo quit >&"$pane_input"
+expect_quiet_end $pid "the end of the host's window"
+
+# The host ends a copy with SIGTERM.
+kill -TERM $second
+expect_quiet_end $second SIGTERM
 
 finish

@@ -1,6 +1,7 @@
 // A plain X window like the ones screen-saver hosts hand to their modules, for the tests.
 // Usage: zeto_test_host_window X Y WIDTH HEIGHT RRGGBB. Prints the window id in hex, then
-// reads "WIDTH HEIGHT" lines from standard input and resizes the window; ends at end of input.
+// reads "WIDTH HEIGHT" lines from standard input and resizes the window; ends, taking the window
+// with it, at any other line or the end of input.
 #include <xcb/xcb.h>
 
 #include <cstdint>

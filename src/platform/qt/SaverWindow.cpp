@@ -117,7 +117,14 @@ void SaverWindow::CoverScreen() {
 
 void SaverWindow::FollowHostSize() {
     const std::optional<QSize> pixels = NativeWindowSize(hostWindow_);
-    if (!pixels || pixels->isEmpty() || *pixels == hostPixels_) {
+    if (!pixels) {
+        hostSizeCheck_.stop();
+        if (onHostGone_) {
+            onHostGone_();
+        }
+        return;
+    }
+    if (pixels->isEmpty() || *pixels == hostPixels_) {
         return;
     }
     hostPixels_ = *pixels;

@@ -62,6 +62,8 @@ public:
         onCharacterKey_ = std::move(handler);
     }
     void SetPointerMoveHandler(PointerMoveHandler handler) { onPointerMove_ = std::move(handler); }
+    // Runs when the host's window has gone away.
+    void SetHostGoneHandler(std::function<void()> handler) { onHostGone_ = std::move(handler); }
     // Runs after every repaint, so copies of the drawing on other screens keep up.
     void SetRepaintHandler(std::function<void()> handler) { onRepaint_ = std::move(handler); }
 
@@ -108,6 +110,7 @@ private:
     QElapsedTimer sinceRepaint_;
     CharacterKeyHandler onCharacterKey_;
     PointerMoveHandler onPointerMove_;
+    std::function<void()> onHostGone_;
     std::function<void()> onRepaint_;
 };
 
