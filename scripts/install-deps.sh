@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-xserver-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -1,6 +1,8 @@
 // The grid display at Wait 0 without sound on a 1920 × 1080 window surface, with each way of
 // erasing, against the same drawing on the surface alone: the events and the erase steps between
-// the glyphs must keep at least half the bare rate.
+// the glyphs must keep at least half the bare rate. At device pixel ratio 2 the same grid is drawn
+// into four times the pixels; comparing the ratios gives the cost of the sharper glyphs. The
+// ratio 2 cases run under QT_SCALE_FACTOR=2, the ratio 1 cases without it; each skips the other.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -29,10 +31,17 @@ Erasing ErasingOf(const benchmark::State& bench) {
     return static_cast<Erasing>(bench.range(0));
 }
 
-// The 1920 × 1080 screen, or the primary one when there is none.
-QScreen* GridScreen() {
+// The second benchmark argument.
+double RatioOf(const benchmark::State& bench) {
+    return static_cast<double>(bench.range(1));
+}
+
+// The screen of 1920 × 1080 logical pixels at the benchmark's device pixel ratio, or the primary
+// one when there is none.
+QScreen* GridScreen(const benchmark::State& bench) {
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().size() == kScreenPixels) {
+        if (screen->geometry().size() == kScreenPixels &&
+            screen->devicePixelRatio() == RatioOf(bench)) {
             return screen;
         }
     }
@@ -40,11 +49,15 @@ QScreen* GridScreen() {
 }
 
 bool SurfaceIsFullSize(benchmark::State& bench, const SaverWindow& window) {
-    if (window.DrawingSurface().Image().size() != kScreenPixels) {
-        bench.SkipWithError("needs a 1920 x 1080 screen");
+    if (window.DrawingSurface().Image().size() != kScreenPixels * RatioOf(bench)) {
+        bench.SkipWithError("needs a 1920 x 1080 screen at this device pixel ratio");
         return false;
     }
     return true;
+}
+
+void ErasingAndRatio(benchmark::internal::Benchmark* bench) {
+    bench->ArgsProduct({{0, 1, 2}, {1, 2}})->ArgNames({"erase", "ratio"});
 }
 
 // A horizontal gradient in 24 points over a text longer than the grid.
@@ -73,7 +86,7 @@ void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
 void BM_GridLoopWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = GridState(folder, ErasingOf(bench));
-    WindowRun run(state, GridScreen());
+    WindowRun run(state, GridScreen(bench));
     if (!SurfaceIsFullSize(bench, run.Window)) {
         return;
     }
@@ -88,14 +101,14 @@ void BM_GridLoopWithEvents(benchmark::State& bench) {
     }
     ReportGrid(bench, run.Saver.Run, shown);
 }
-BENCHMARK(BM_GridLoopWithEvents)->DenseRange(0, 2)->ArgName("erase")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridLoopWithEvents)->Apply(ErasingAndRatio)->Unit(benchmark::kMillisecond);
 
 // What one grid drew, erasing included, drawn again with no event handling: for the fade that is
 // as many glyphs as that grid's trail repainted.
 void BM_GridBareDrawing(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = GridState(folder, ErasingOf(bench));
-    WindowRun run(state, GridScreen());
+    WindowRun run(state, GridScreen(bench));
     if (!SurfaceIsFullSize(bench, run.Window)) {
         return;
     }
@@ -118,7 +131,7 @@ void BM_GridBareDrawing(benchmark::State& bench) {
     bench.counters["glyphs_per_character"] =
         static_cast<double>(recorder.GlyphCount()) / static_cast<double>(perGrid);
 }
-BENCHMARK(BM_GridBareDrawing)->DenseRange(0, 2)->ArgName("erase")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridBareDrawing)->Apply(ErasingAndRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeto

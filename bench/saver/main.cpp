@@ -11,7 +11,8 @@ namespace {
 
 // The offscreen platform alone has one 800 × 600 screen. That one stays first, the primary
 // screen the one-character benchmark runs on; the grid benchmarks run on a 1920 × 1080 one beside
-// it.
+// it. With QT_SCALE_FACTOR=2 every size is halved: the third screen becomes 1920 × 1080 at device
+// pixel ratio 2, where the grid benchmarks with ratio 2 run.
 void AddFullHdScreen(const QTemporaryDir& folder) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) {
         return;
@@ -22,6 +23,8 @@ void AddFullHdScreen(const QTemporaryDir& folder) {
         {"name": "Offscreen", "x": 0, "y": 0, "width": 800, "height": 600,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "FullHd", "x": 800, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "FullHdRatio2", "x": 2720, "y": 0, "width": 3840, "height": 2160,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());

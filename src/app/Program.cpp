@@ -57,8 +57,10 @@ int RunProgram(int argc, char* argv[]) {
         return 1;
     }
 
+    // A screen-saver host owns the session and may run a copy per monitor: no single instance.
+    const std::optional<HostedWindow> hosted = ChooseHostedWindow(arguments);
     SingleInstance instance;
-    if (!instance.Acquire()) {
+    if (!hosted && !instance.Acquire()) {
         return 0;
     }
 
@@ -82,6 +84,9 @@ int RunProgram(int argc, char* argv[]) {
     QtMessageBoxes messages;
     LoadConfiguration(state, messages);
 
+    if (hosted) {
+        return RunHostedScreenSaver(state, *hosted);
+    }
     switch (mode) {
         case Mode::SettingsWindow:
             return RunSettingsWindow(state);

@@ -3,19 +3,8 @@
 # Usage: saver_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
-folder=$work/ZETO
-mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
-program=$folder/zeto
-
-# One silent setting: the digit 7 on navy, in the one-by-one colour of 7 (255, 200, 0), shown
-# for three seconds.
-printf '7\r\n' >"$folder/seven.txt"
-print_settings_file data_file="$folder/seven.txt" sound_folder="$folder/" \
-  random_flags='0 0 0 0 0 0' play_sound=0 font_name=IPAGothic font_size=200 font_bold=0 \
-  font_italic=0 background='0 0 128' one_by_one_digit_7='255 200 0' wait=3000 \
-  one_by_one=1 >"$folder/seven.dat"
-print_file_list "$folder/seven.dat" >"$folder/ZETO.ini"
+source "$(dirname "$0")/seven_setting.sh"
+prepare_seven_folder
 
 start() {
   "$program" /s &

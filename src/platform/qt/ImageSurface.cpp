@@ -42,10 +42,22 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
       qtFont_(ToQFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
       pixelMetrics_(qtFont_) {
+    SetDotsPerInch(dotsPerInch);
+    Fill();
+}
+
+void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
+    image_ = QImage(pixels, QImage::Format_RGB32);
+    twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
+    SetDotsPerInch(dotsPerInch);
+    SetFont(font_);
+    Fill();
+}
+
+void ImageSurface::SetDotsPerInch(double dotsPerInch) {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
-    Fill();
 }
 
 double ImageSurface::ScaleWidth() const {

@@ -17,6 +17,9 @@ public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.
     ImageSurface(QSize pixels, double dotsPerInch);
 
+    // A new blank image of `pixels` at `dotsPerInch`; the pen, colours and font stay.
+    void Resize(QSize pixels, double dotsPerInch);
+
     double ScaleWidth() const override;
     double ScaleHeight() const override;
 
@@ -38,6 +41,7 @@ public:
     QRect TakeDirtyArea();
 
 private:
+    void SetDotsPerInch(double dotsPerInch);
     void Fill();
 
     QImage image_;

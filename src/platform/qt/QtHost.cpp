@@ -58,12 +58,7 @@ int QtHost::ShowCursor(bool show) {
     cursorCount_ += show ? 1 : -1;
     const bool shown = cursorCount_ >= 0;
     if (shown != wasShown) {
-        // The window covers the screen, so its cursor is the pointer the user sees.
-        if (shown) {
-            window_.unsetCursor();
-        } else {
-            window_.setCursor(Qt::BlankCursor);
-        }
+        window_.SetPointerHidden(!shown);
     }
     return cursorCount_;
 }

@@ -1,5 +1,5 @@
 // The screen-saver window (Form1): a borderless, topmost, full-screen widget showing a backing
-// image.
+// image, or the same drawing inside a window a screen-saver host hands over.
 #include "platform/qt/SaverWindow.h"
 
 #include <QEnterEvent>
@@ -8,13 +8,22 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/ColorConversion.h"
+#include "platform/qt/X11Windows.h"
+
 namespace zeto {
 
 namespace {
+
+// How often a hosted window asks for its host's size: hosts resize without telling children.
+constexpr int kHostSizeCheckMilliseconds = 250;
+// Until the window knows its size.
+constexpr double kStartDotsPerInch = 96;
 
 QScreen* OrPrimary(QScreen* screen) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
@@ -26,14 +35,42 @@ int RefreshMilliseconds(const QScreen& screen) {
     return hertz > 0 ? std::max(1, static_cast<int>(std::lround(1000 / hertz))) : 16;
 }
 
+QSize DevicePixels(QSize logical, double ratio) {
+    return QSize(static_cast<int>(std::lround(logical.width() * ratio)),
+                 static_cast<int>(std::lround(logical.height() * ratio)));
+}
+
+QRectF Scaled(const QRectF& rect, double factor) {
+    return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor,
+                  rect.height() * factor);
+}
+
 }  // namespace
+
+SurfaceFit FitSurface(QSize window, QSize screen, double logicalDotsPerInch,
+                      double devicePixelRatio) {
+    const double scale = std::min({1.0, static_cast<double>(window.width()) / screen.width(),
+                                   static_cast<double>(window.height()) / screen.height()});
+    if (scale >= 1) {
+        return {DevicePixels(window, devicePixelRatio), logicalDotsPerInch * devicePixelRatio,
+                QRect(QPoint(0, 0), window)};
+    }
+    // Drawn at the screen's size and shown shrunk: whole-pixel font sizes at a shrunk resolution
+    // would round the glyphs differently and change the grid.
+    const QSize shown(static_cast<int>(std::lround(screen.width() * scale)),
+                      static_cast<int>(std::lround(screen.height() * scale)));
+    const QPoint origin((window.width() - shown.width()) / 2,
+                        (window.height() - shown.height()) / 2);
+    return {DevicePixels(screen, devicePixelRatio), logicalDotsPerInch * devicePixelRatio,
+            QRect(origin, shown)};
+}
 
 SaverWindow::SaverWindow(QScreen* screen)
     : QWidget(nullptr,
               // Tool keeps the window out of the task bar.
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       screen_(OrPrimary(screen)),
-      surface_(screen_->geometry().size(), screen_->logicalDotsPerInch()),
+      surface_(QSize(1, 1), kStartDotsPerInch),
       refreshMilliseconds_(RefreshMilliseconds(*screen_)) {
     // The image covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,15 +79,78 @@ SaverWindow::SaverWindow(QScreen* screen)
     setFocusPolicy(Qt::StrongFocus);
     setScreen(screen_);
     CoverScreen();
+    FitSurfaceToWindow(screen_->devicePixelRatio());
     sinceRepaint_.start();
+}
+
+SaverWindow::SaverWindow(WId hostWindow)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      hostWindow_(hostWindow),
+      host_(QWindow::fromWinId(hostWindow)),
+      surface_(QSize(1, 1), kStartDotsPerInch),
+      refreshMilliseconds_(RefreshMilliseconds(*OrPrimary(host_->screen()))) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // The drawing window is a child of the host's window: made natively, then handed over.
+    setAttribute(Qt::WA_NativeWindow);
+    winId();
+    windowHandle()->setParent(host_);
+    screen_ = OrPrimary(host_->screen());
+    FollowHostSize();
+    connect(&hostSizeCheck_, &QTimer::timeout, this, [this] { FollowHostSize(); });
+    hostSizeCheck_.start(kHostSizeCheckMilliseconds);
+    sinceRepaint_.start();
+}
+
+QScreen* SaverWindow::Screen() const {
+    return OrPrimary(screen_);
+}
+
+bool SaverWindow::IsPreview() const {
+    return area_.width() < Screen()->geometry().width();
 }
 
 void SaverWindow::CoverScreen() {
     // Without a window manager showFullScreen alone leaves a 640x480 window: size it first.
-    setGeometry(screen_->geometry());
+    setGeometry(Screen()->geometry());
+}
+
+void SaverWindow::FollowHostSize() {
+    const std::optional<QSize> pixels = NativeWindowSize(hostWindow_);
+    if (!pixels) {
+        hostSizeCheck_.stop();
+        if (onHostGone_) {
+            onHostGone_();
+        }
+        return;
+    }
+    if (pixels->isEmpty() || *pixels == hostPixels_) {
+        return;
+    }
+    hostPixels_ = *pixels;
+    const double ratio = windowHandle()->devicePixelRatio();
+    const QSize logical(static_cast<int>(std::lround(pixels->width() / ratio)),
+                        static_cast<int>(std::lround(pixels->height() / ratio)));
+    setGeometry(QRect(QPoint(0, 0), logical));
+    FitSurfaceToWindow(ratio);
+}
+
+void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
+    QScreen* screen = Screen();
+    const SurfaceFit fit = FitSurface(size(), screen->geometry().size(),
+                                      screen->logicalDotsPerInch(), devicePixelRatio);
+    area_ = fit.Area;
+    surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
+    windowPixelsPerImagePixel_ =
+        static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
+    update();
 }
 
 void SaverWindow::ShowOnTop() {
+    if (IsHosted()) {
+        show();
+        return;
+    }
     CoverScreen();
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
@@ -58,6 +158,10 @@ void SaverWindow::ShowOnTop() {
 }
 
 void SaverWindow::ShowAndFocus() {
+    if (IsHosted()) {
+        show();
+        return;
+    }
     CoverScreen();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     showFullScreen();
@@ -68,13 +172,35 @@ void SaverWindow::ShowAndFocus() {
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void SaverWindow::SetPointerHidden(bool hidden) {
+    if (IsHosted()) {
+        return;
+    }
+    // The window covers the screen, so its cursor is the pointer the user sees.
+    if (hidden) {
+        setCursor(Qt::BlankCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
 void SaverWindow::RepaintIfDue() {
     if (MillisecondsUntilRepaint() != 0) {
         return;
     }
+    const QRect dirty = surface_.TakeDirtyArea();
     // repaint, not update: the run loop may not return to Qt's event loop before the next glyph.
-    repaint(surface_.TakeDirtyArea());
+    if (dirty == surface_.Image().rect()) {
+        // A new background colour reaches the bars around a miniature too.
+        repaint();
+    } else {
+        repaint(
+            Scaled(dirty, windowPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft()));
+    }
     sinceRepaint_.restart();
+    if (onRepaint_) {
+        onRepaint_();
+    }
 }
 
 int SaverWindow::MillisecondsUntilRepaint() const {
@@ -84,9 +210,25 @@ int SaverWindow::MillisecondsUntilRepaint() const {
     return static_cast<int>(std::max<qint64>(0, refreshMilliseconds_ - sinceRepaint_.elapsed()));
 }
 
+double SaverWindow::TwipsPerLogicalPixel() const {
+    return surface_.TwipsPerPixel() / windowPixelsPerImagePixel_;
+}
+
 void SaverWindow::paintEvent(QPaintEvent* event) {
+    // The image holds device pixels: copied one to one onto the device, or shrunk in a preview.
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_.Image(), event->rect());
+    if (IsPreview()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    const QRect target = event->rect() & area_;
+    painter.drawImage(
+        QRectF(target), surface_.Image(),
+        Scaled(QRectF(target.translated(-area_.topLeft())), 1 / windowPixelsPerImagePixel_));
+    // A miniature in a window of another shape stands on its background colour.
+    const QRegion around = QRegion(event->rect()) - QRegion(area_);
+    for (const QRect& bar : around) {
+        painter.fillRect(bar, ToQColor(surface_.BackColor()));
+    }
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* event) {
@@ -99,19 +241,19 @@ void SaverWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void SaverWindow::mouseMoveEvent(QMouseEvent* event) {
-    ReportPointer(event->position());
+    ReportPointer(event->globalPosition());
 }
 
 // The window appears under the pointer: where it stands is the first position, so the first
 // movement already counts.
 void SaverWindow::enterEvent(QEnterEvent* event) {
-    ReportPointer(event->position());
+    ReportPointer(event->globalPosition());
 }
 
-void SaverWindow::ReportPointer(QPointF pixels) {
+void SaverWindow::ReportPointer(QPointF globalPixels) {
     if (onPointerMove_) {
-        const double twips = surface_.TwipsPerPixel();
-        onPointerMove_(pixels.x() * twips, pixels.y() * twips);
+        const double twips = TwipsPerLogicalPixel();
+        onPointerMove_(globalPixels.x() * twips, globalPixels.y() * twips);
     }
 }
 

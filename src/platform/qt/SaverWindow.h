@@ -1,11 +1,15 @@
 // The screen-saver window (Form1): a borderless, topmost, full-screen widget showing a backing
-// image.
+// image, or the same drawing inside a window a screen-saver host hands over.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -15,34 +19,70 @@ class QScreen;
 
 namespace zeto {
 
+// The drawing surface of a window: its size in device pixels, its resolution and where it is shown.
+struct SurfaceFit {
+    QSize DevicePixels;
+    double DotsPerInch = 0;
+    // Logical pixels; the window's background colour fills around it.
+    QRect Area;
+};
+
+// The surface of a window of `window` logical pixels on a screen of `screen`, in device pixels so
+// glyphs are drawn at the device's resolution, at the logical DPI so twips keep their size. A
+// window smaller than the screen gets the screen's surface, shown shrunk to fit: a miniature of
+// the full screen.
+SurfaceFit FitSurface(QSize window, QSize screen, double logicalDotsPerInch,
+                      double devicePixelRatio);
+
 class SaverWindow : public QWidget {
 public:
     // Handed the text the key typed ("\r" for Return).
     using CharacterKeyHandler = std::function<void(const QString& text)>;
-    // Handed the pointer position in the window, twips.
+    // Handed the pointer position on the desktop, twips.
     using PointerMoveHandler = std::function<void(double x, double y)>;
 
-    // Covers `screen`, the primary screen when null; the surface is the screen's size in pixels.
+    // Covers `screen`, the primary screen when null; the surface is the screen's size in device
+    // pixels.
     explicit SaverWindow(QScreen* screen = nullptr);
+    // Draws inside the host's X window `hostWindow`, filling it and following its size. The host
+    // owns the session: the window is never raised, never takes the keyboard, never hides the
+    // pointer.
+    explicit SaverWindow(WId hostWindow);
 
-    // The screen saver draws here; the window shows it.
+    // The screen saver draws here; the window shows it. Lengths in twips are the screen's even in
+    // a smaller window, so a preview is a miniature of the full screen.
     ImageSurface& DrawingSurface() { return surface_; }
     const ImageSurface& DrawingSurface() const { return surface_; }
+
+    // Smaller than its screen, as in a settings program's preview pane.
+    bool IsPreview() const;
+    bool IsHosted() const { return hostWindow_ != 0; }
 
     void SetCharacterKeyHandler(CharacterKeyHandler handler) {
         onCharacterKey_ = std::move(handler);
     }
     void SetPointerMoveHandler(PointerMoveHandler handler) { onPointerMove_ = std::move(handler); }
+    // Runs when the host's window has gone away.
+    void SetHostGoneHandler(std::function<void()> handler) { onHostGone_ = std::move(handler); }
+    // Runs after every repaint, so copies of the drawing on other screens keep up.
+    void SetRepaintHandler(std::function<void()> handler) { onRepaint_ = std::move(handler); }
 
     // Shows the window over the whole screen, above all others, without taking the focus.
     void ShowOnTop();
     // Shows the window over the whole screen and takes the keyboard focus.
     void ShowAndFocus();
+    // A blank pointer over the window; a hosted window leaves the pointer to its host.
+    void SetPointerHidden(bool hidden);
 
     // Repaints what was drawn since the last repaint, at most once per display refresh.
     void RepaintIfDue();
     // Milliseconds until RepaintIfDue would repaint what is pending; -1 when nothing is.
     int MillisecondsUntilRepaint() const;
+
+    // Twips per logical pixel of the window, as pointer positions are given.
+    double TwipsPerLogicalPixel() const;
+    // Reports a pointer position on the desktop, logical pixels, to the pointer handler.
+    void ReportPointer(QPointF globalPixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,14 +92,26 @@ protected:
 
 private:
     void CoverScreen();
-    void ReportPointer(QPointF pixels);
+    void FollowHostSize();
+    // A blank surface for the window at its present size.
+    void FitSurfaceToWindow(double devicePixelRatio);
+    QScreen* Screen() const;
 
-    QScreen* screen_;
+    QPointer<QScreen> screen_;
+    WId hostWindow_ = 0;
+    QWindow* host_ = nullptr;
+    QSize hostPixels_;
+    QTimer hostSizeCheck_;
     ImageSurface surface_;
+    // Where the surface is shown in the window, logical pixels, and at what scale.
+    QRect area_;
+    double windowPixelsPerImagePixel_ = 1;
     int refreshMilliseconds_;
     QElapsedTimer sinceRepaint_;
     CharacterKeyHandler onCharacterKey_;
     PointerMoveHandler onPointerMove_;
+    std::function<void()> onHostGone_;
+    std::function<void()> onRepaint_;
 };
 
 }  // namespace zeto

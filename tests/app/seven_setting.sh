@@ -1,0 +1,21 @@
+# The silent setting the screen-saver tests show: the digit 7 on navy, in the one-by-one colour
+# of 7 (255, 200, 0), for three seconds. Sourced after x_session.sh.
+
+# A program folder $folder in $work with a copy of the program, $program, showing the setting.
+prepare_seven_folder() {
+  folder=$work/ZETO
+  mkdir -p "$folder"
+  cp "$program_source" "$folder/zeto"
+  program=$folder/zeto
+  seven_setting "$folder"
+}
+
+# Writes the setting and a ZETO.ini listing it into the folder $1.
+seven_setting() {
+  printf '7\r\n' >"$1/seven.txt"
+  print_settings_file data_file="$1/seven.txt" sound_folder="$1/" \
+    random_flags='0 0 0 0 0 0' play_sound=0 font_name=IPAGothic font_size=200 font_bold=0 \
+    font_italic=0 background='0 0 128' one_by_one_digit_7='255 200 0' wait=3000 \
+    one_by_one=1 >"$1/seven.dat"
+  print_file_list "$1/seven.dat" >"$1/ZETO.ini"
+}

@@ -1,0 +1,113 @@
+// A preview is a miniature of the full screen: a grid record lays out the same columns and rows
+// in a small window as on the whole screen, and the picture keeps the screen's shape.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fakes/FakeHost.h"
+#include "fakes/FakeSound.h"
+#include "platform/qt/ImageSurface.h"
+#include "platform/qt/SaverWindow.h"
+#include "saver/Cycle.h"
+#include "saver/Grid.h"
+#include "saver/GridColors.h"
+#include "settings/Defaults.h"
+#include "support/QtTestApp.h"
+
+namespace zeto::test {
+namespace {
+
+struct GridSize {
+    long long columns;
+    long long rows;
+};
+
+class PreviewGridTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        state.ProgramFolder = folder.path() + QLatin1Char('/');
+        state.Settings.assign(1, DisplaySetting{});
+        SetDefaults(state, 0);
+        DisplaySetting& record = state.Settings[0];
+        record.DataFile = folder.filePath(QStringLiteral("pi.txt"));
+        record.OneByOne = false;
+        record.PlaySound = false;
+        QFile data(record.DataFile);
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(QByteArray("3.").append(QByteArray("1415926535").repeated(50)));
+    }
+
+    // The grid the record lays out on the surface of a window of `window` on `screen`.
+    GridSize GridIn(QSize window, QSize screen, double dotsPerInch, double ratio) {
+        const SurfaceFit fit = FitSurface(window, screen, dotsPerInch, ratio);
+        ImageSurface surface(fit.DevicePixels, fit.DotsPerInch);
+        SaverRun saver{state, surface, host, sound, {}};
+        StartCycle(saver);
+        PrepareGrid(saver);
+        return {saver.Run.ColumnCount, saver.Run.RowCount};
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    FakeHost host;
+    FakeSound sound;
+};
+
+TEST_F(PreviewGridTest, SameColumnsAndRowsInAPreviewPaneAsOnTheScreen) {
+    struct Case {
+        QSize screen;
+        QSize preview;
+        double dotsPerInch;
+        double ratio;
+        int fontSize;
+        const char* face;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {400, 300}, 96, 1, 24, "ＭＳ ゴシック"},
+        {{1280, 720}, {400, 300}, 96, 1, 48, "ＭＳ Ｐゴシック"},
+        {{1920, 1080}, {320, 240}, 96, 1, 36, "ＭＳ ゴシック"},
+        {{2560, 1440}, {640, 480}, 96, 2, 24, "ＭＳ Ｐ明朝"},
+        {{1280, 1024}, {400, 300}, 120, 1, 30, "ＭＳ ゴシック"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) +
+                     " " + std::to_string(c.fontSize) + " pt " + c.face);
+        DisplaySetting& record = state.Settings[0];
+        record.FontName = QString::fromUtf8(c.face);
+        record.FontSize = static_cast<std::int16_t>(c.fontSize);
+        const GridSize full = GridIn(c.screen, c.screen, c.dotsPerInch, c.ratio);
+        const GridSize preview = GridIn(c.preview, c.screen, c.dotsPerInch, c.ratio);
+        ASSERT_GT(full.columns, 1);
+        EXPECT_EQ(preview.columns, full.columns);
+        EXPECT_EQ(preview.rows, full.rows);
+    }
+}
+
+TEST_F(PreviewGridTest, APreviewKeepsTheScreensShapeAndTwips) {
+    const QSize screen(1280, 720);
+    const SurfaceFit full = FitSurface(screen, screen, 96, 1);
+    EXPECT_EQ(full.Area, QRect(QPoint(0, 0), screen));
+    EXPECT_DOUBLE_EQ(full.DotsPerInch, 96);
+
+    // Shown as 400 x 225 in the middle of the pane; the rest is background.
+    for (const QSize pane : {QSize(400, 300), QSize(400, 225), QSize(600, 225)}) {
+        const SurfaceFit preview = FitSurface(pane, screen, 96, 1);
+        EXPECT_EQ(preview.Area.size(), QSize(400, 225)) << pane.width() << "x" << pane.height();
+        EXPECT_EQ(preview.Area.center(), QRect(QPoint(0, 0), pane).center());
+        ImageSurface fullSurface(full.DevicePixels, full.DotsPerInch);
+        ImageSurface previewSurface(preview.DevicePixels, preview.DotsPerInch);
+        EXPECT_DOUBLE_EQ(previewSurface.ScaleWidth(), fullSurface.ScaleWidth());
+        EXPECT_DOUBLE_EQ(previewSurface.ScaleHeight(), fullSurface.ScaleHeight());
+    }
+
+    // A window larger than the screen, such as a root window over two monitors, is filled.
+    const SurfaceFit wide = FitSurface(QSize(2560, 720), screen, 96, 2);
+    EXPECT_EQ(wide.Area, QRect(0, 0, 2560, 720));
+    EXPECT_EQ(wide.DevicePixels, QSize(5120, 1440));
+    EXPECT_DOUBLE_EQ(wide.DotsPerInch, 192);
+}
+
+}  // namespace
+}  // namespace zeto::test
