@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteListableFiles();
     AppState state;
     state.ProgramFolder = ScratchFolder();
+    state.SettingsFolder = state.ProgramFolder;
     WriteScratchFile(QStringLiteral("ZETO.ini"), ToBytes(data, size));
     SilentMessages messages;
     LoadConfiguration(state, messages);
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     AppState again;
     again.ProgramFolder = ScratchFolder();
+    again.SettingsFolder = again.ProgramFolder;
     LoadConfiguration(again, messages);
     ZETO_FUZZ_CHECK(again.RandomOrder == state.RandomOrder);
     ZETO_FUZZ_CHECK(Paths(again) == Paths(state));

@@ -27,6 +27,7 @@ class ListedFolder {
 public:
     explicit ListedFolder(int count) {
         state_.ProgramFolder = folder_.path() + u'/';
+        state_.SettingsFolder = state_.ProgramFolder;
         state_.Settings.resize(1);
         SetDefaults(state_, 0);
         const QString original = state_.ProgramFolder + QStringLiteral("original.dat");

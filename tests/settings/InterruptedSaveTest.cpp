@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         state_.ProgramFolder = folder_.path() + u'/';
+        state_.SettingsFolder = state_.ProgramFolder;
     }
 
     QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
