@@ -23,7 +23,7 @@ timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' ||
 open_host_window() {
   local id_file
   id_file=$(mktemp -p "$work")
-  "$host_window" "$@" < <(sleep 600) >"$id_file" &
+  "$host_window" "$@" < <(exec sleep 600 2>/dev/null) >"$id_file" &
   timeout 5 bash -c "until [ -s '$id_file' ]; do sleep 0.05; done" || fail "no host window"
   window_id=$(cat "$id_file")
 }

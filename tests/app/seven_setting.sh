@@ -10,11 +10,11 @@ prepare_seven_folder() {
   seven_setting "$folder"
 }
 
-# Writes the setting and a ZETO.ini listing it into the folder $1.
+# Writes the setting and a ZETO.ini listing it into the folder $1; $2 1 plays its sound.
 seven_setting() {
   printf '7\r\n' >"$1/seven.txt"
   print_settings_file data_file="$1/seven.txt" sound_folder="$1/" \
-    random_flags='0 0 0 0 0 0' play_sound=0 font_name=IPAGothic font_size=200 font_bold=0 \
+    random_flags='0 0 0 0 0 0' play_sound="${2:-0}" font_name=IPAGothic font_size=200 font_bold=0 \
     font_italic=0 background='0 0 128' one_by_one_digit_7='255 200 0' wait=3000 \
     one_by_one=1 >"$1/seven.dat"
   print_file_list "$1/seven.dat" >"$1/ZETO.ini"
