@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # FIFOs and endless devices named as settings files and as data texts: the program starts at
 # once, stays small, and input still ends the screen saver.
-# Usage: special_files_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+# Usage: fifo_and_device_files_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO
