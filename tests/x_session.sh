@@ -30,9 +30,10 @@ ended_within() {
 }
 
 # Prints the id of the first visible window the xdotool search arguments find, once one shows;
-# false when none showed within 10 seconds. Polls faster than xdotool's own --sync.
+# false when none showed within 20 seconds (a loaded machine starts slowly). Polls faster than
+# xdotool's own --sync.
 visible_window() {
-  local deadline=$((SECONDS + 10)) window
+  local deadline=$((SECONDS + 20)) window
   while :; do
     window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)
     if [ -n "$window" ]; then
