@@ -20,10 +20,14 @@ timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' ||
   fail "the private sound server did not start"
 
 # Opens a host's window: X Y WIDTH HEIGHT RRGGBB, kept until the test ends; its id in $window_id.
+# Its input is a FIFO this script holds open, so the window goes when the script ends.
 open_host_window() {
-  local id_file
+  local id_file input
   id_file=$(mktemp -p "$work")
-  "$host_window" "$@" < <(exec sleep 600 2>/dev/null) >"$id_file" &
+  rm "$id_file"
+  mkfifo "$id_file.in"
+  "$host_window" "$@" <"$id_file.in" >"$id_file" &
+  exec {input}>"$id_file.in"
   timeout 5 bash -c "until [ -s '$id_file' ]; do sleep 0.05; done" || fail "no host window"
   window_id=$(cat "$id_file")
 }
