@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # FIFOs and endless devices named as settings files and as data texts: the program starts at
 # once, stays small, and input still ends the screen saver.
-# Usage: fifo_and_device_files_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+# Usage: fifo_and_device_files_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO

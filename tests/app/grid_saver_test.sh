@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The grid display in a real X server: a horizontal gradient, erasing by rows and the fade.
-# Usage: grid_saver_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+# Usage: grid_saver_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO

@@ -2,7 +2,7 @@
 # The screen saver inside windows a screen-saver host hands over: only those windows change, the
 # drawing follows a resize, input is the host's business, SIGTERM or the end of the window ends
 # it quietly.
-# Usage: hosted_saver_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run inside xvfb-run -br)
+# Usage: hosted_saver_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run in an X server started with -br)
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 host_window=$3
 

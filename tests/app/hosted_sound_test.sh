@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Copies inside screen-saver hosts' windows share one voice: of two full-size copies only one
 # speaks, and a preview never does. Plays into a private PulseAudio server with a null sink.
-# Usage: hosted_sound_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run inside xvfb-run)
+# Usage: hosted_sound_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 host_window=$3
 source "$(dirname "$0")/seven_setting.sh"

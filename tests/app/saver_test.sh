@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The screen saver in a real X server: a prepared setting on screen, then the input that ends it.
-# Usage: saver_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+# Usage: saver_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 source "$(dirname "$0")/seven_setting.sh"

@@ -2,7 +2,7 @@
 # Opens the real settings window under X, saves the default record with Ctrl+S through the real
 # save dialog, checks the file byte for byte, sets a sound-file row and opens the about box
 # through the menus, closes the window and reads the configuration.
-# Usage: settings_window_test.sh PROGRAM SHOT_FOLDER   (run inside xvfb-run)
+# Usage: settings_window_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 # Waits up to 5 seconds for the window titled exactly $1 to go; true when it did.

@@ -4,7 +4,7 @@
 # with a scratch HOME and XDG_CONFIG_HOME, saves the default record through the real save dialog
 # and finds it, and ZETO.ini, in XDG_CONFIG_HOME/zeto/, never in the installed folders; a later
 # start reads that ZETO.ini back, and ZETO_CONFIG_DIR names another folder.
-# Usage: installed_program_test.sh PROGRAM SHOT_FOLDER BUILD_FOLDER   (run inside xvfb-run)
+# Usage: installed_program_test.sh PROGRAM SHOT_FOLDER BUILD_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 build=$3
 root=$work/root
@@ -93,7 +93,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 # shellcheck disable=SC2086
 $exec_line &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid $pid 2>/dev/null | head -n 1)
+window=$(visible_window --pid $pid)
 if [ -z "$window" ]; then
   fail "\"$exec_line\" showed no window"
 else
