@@ -10,8 +10,13 @@ namespace zeto {
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { changed_ = !showingChecked_; });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+}
+
+// The base class gives the focus away as it goes, after this part of the box is gone.
+TextBox::~TextBox() {
+    disconnect(focusWatch_);
 }
 
 void TextBox::ShowChecked(const QString& text) {

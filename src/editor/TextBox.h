@@ -10,6 +10,7 @@ class TextBox : public QLineEdit {
 
 public:
     explicit TextBox(const QString& text = QString(), QWidget* parent = nullptr);
+    ~TextBox() override;
 
     // Replaces the text with one that owes no check: a stored value, or the check's own answer.
     void ShowChecked(const QString& text);
@@ -38,6 +39,7 @@ private:
     // The focus left without running the check.
     bool owed_ = false;
     bool showingChecked_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace zeto
