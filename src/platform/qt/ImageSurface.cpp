@@ -2,7 +2,8 @@
 #include "platform/qt/ImageSurface.h"
 #include "platform/DefaultFace.h"
 
-#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
+// Far more distinct characters than a grid shows; a text of all of Unicode still stays bounded.
+constexpr qsizetype kMaxShapedTexts = 4096;
 
 QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.Name);
@@ -26,6 +29,29 @@ QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     // background colour erases it exactly.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// `text` shaped in `font` on one left-to-right line, as QPainter::drawText shapes it, with the
+// glyph positions moved so the baseline starts at 0, 0.
+QList<QGlyphRun> BaselineGlyphRuns(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF lineBaseline(0, line.ascent());
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position -= lineBaseline;
+        }
+        run.setPositions(positions);
+    }
+    return runs;
 }
 
 // The form's start-up font; a screen saver starts dark.
@@ -41,17 +67,19 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
       qtFont_(ToQFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
-      pixelMetrics_(qtFont_) {
+      pixelMetrics_(qtFont_),
+      filledColor_(kStartBackColor) {
     SetDotsPerInch(dotsPerInch);
-    Fill();
+    FillWhole();
 }
 
 void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
+    EndPainting();
     image_ = QImage(pixels, QImage::Format_RGB32);
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
     SetDotsPerInch(dotsPerInch);
-    SetFont(font_);
-    Fill();
+    BuildFont();
+    FillWhole();
 }
 
 void ImageSurface::SetDotsPerInch(double dotsPerInch) {
@@ -70,42 +98,67 @@ double ImageSurface::ScaleHeight() const {
 
 void ImageSurface::SetBackColor(PackedColor color) {
     backColor_ = color;
-    Fill();
+    FillBackground();
 }
 
 void ImageSurface::SetFont(const FontSpec& font) {
+    // A cycle sets its record's font, mostly the same one again.
+    if (font == font_) {
+        return;
+    }
     font_ = font;
-    qtFont_ = ToQFont(font, kTwipsPerInch / twipsPerPixel_);
+    BuildFont();
+}
+
+void ImageSurface::BuildFont() {
+    EndPainting();
+    qtFont_ = ToQFont(font_, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
     pixelMetrics_ = QFontMetrics(qtFont_);
+    shaped_.clear();
+}
+
+const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const {
+    const auto found = shaped_.constFind(text);
+    if (found != shaped_.cend()) {
+        return *found;
+    }
+    if (shaped_.size() >= kMaxShapedTexts) {
+        shaped_.clear();
+    }
+    ShapedText shaped;
+    shaped.Advance = metrics_.horizontalAdvance(text);
+    // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of the
+    // glyphs covers that, the box covers the rest.
+    const QRect box(QPoint(0, 0), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
+    shaped.Box = (pixelMetrics_.boundingRect(text).translated(0, pixelMetrics_.ascent()) | box)
+                     .adjusted(-1, -1, 1, 1);
+    shaped.Runs = BaselineGlyphRuns(text, qtFont_);
+    return *shaped_.insert(text, std::move(shaped));
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
     qreal advance = 0;
     if (!text.isEmpty()) {
+        const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
-        const QPoint baseline = pen + QPoint(0, pixelMetrics_.ascent());
-        {
-            QPainter painter(&image_);
-            painter.setFont(qtFont_);
-            painter.setPen(ToQColor(foreColor_));
-            painter.drawText(baseline, text);
+        const QPointF baseline = pen + QPoint(0, pixelMetrics_.ascent());
+        QPainter& painter = Painter();
+        painter.setPen(ToQColor(foreColor_));
+        for (const QGlyphRun& run : shaped.Runs) {
+            painter.drawGlyphRun(baseline, run);
         }
-        // Measured once: every measurement shapes the text anew.
-        advance = metrics_.horizontalAdvance(text);
-        // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
-        // the glyphs covers that, the box covers the rest.
-        const QRect box(pen, QSize(qCeil(advance), pixelMetrics_.height()));
-        dirty_ |= (pixelMetrics_.boundingRect(text).translated(baseline) | box)
-                      .adjusted(-1, -1, 1, 1)
-                      .intersected(image_.rect());
+        advance = shaped.Advance;
+        const QRect changed = shaped.Box.translated(pen).intersected(image_.rect());
+        dirty_ |= changed;
+        drawn_ |= changed;
     }
     Advance(advance * twipsPerPixel_, end, LineHeight());
 }
 
 double ImageSurface::TextWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text) * twipsPerPixel_;
+    return text.isEmpty() ? 0 : Shaped(text).Advance * twipsPerPixel_;
 }
 
 double ImageSurface::LineHeight() const {
@@ -113,17 +166,51 @@ double ImageSurface::LineHeight() const {
 }
 
 void ImageSurface::Clear() {
-    Fill();
+    FillBackground();
     Home();
+}
+
+const QImage& ImageSurface::Image() const {
+    EndPainting();
+    return image_;
 }
 
 QRect ImageSurface::TakeDirtyArea() {
     return std::exchange(dirty_, QRect());
 }
 
-void ImageSurface::Fill() {
+QPainter& ImageSurface::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+    }
+    return painter_;
+}
+
+void ImageSurface::EndPainting() const {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void ImageSurface::FillWhole() {
+    EndPainting();
     image_.fill(ToQColor(backColor_));
+    filledColor_ = backColor_;
+    drawn_ = QRect();
     dirty_ = image_.rect();
+}
+
+void ImageSurface::FillBackground() {
+    if (backColor_ != filledColor_) {
+        FillWhole();
+        return;
+    }
+    // The rest of the image is still the background: only what was drawn needs it again.
+    if (!drawn_.isEmpty()) {
+        Painter().fillRect(drawn_, ToQColor(backColor_));
+        dirty_ |= drawn_;
+        drawn_ = QRect();
+    }
 }
 
 }  // namespace zeto
