@@ -231,8 +231,13 @@ std::vector<RunCase> Cases() {
             {std::string("grid ") + name, look, false, ColorRule::DigitColors, Erasing::Fade});
     }
     cases.push_back({"one by one", {}, true});
-    cases.push_back(
-        {"one by one, large bold", {.points = 300, .bold = true, .text = "31円4"}, true});
+    cases.push_back({"one by one, large bold italic",
+                     {.face = "ＭＳ Ｐゴシック",
+                      .points = 300,
+                      .bold = true,
+                      .italic = true,
+                      .text = "3918円4"},
+                     true});
     cases.push_back({"one by one, italic kanji and emoji",
                      {.face = "ＭＳ Ｐ明朝", .points = 48, .italic = true, .text = "3円😀1"},
                      true});

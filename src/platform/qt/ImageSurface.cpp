@@ -2,6 +2,7 @@
 #include "platform/qt/ImageSurface.h"
 #include "platform/DefaultFace.h"
 
+#include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -52,6 +53,52 @@ QList<QGlyphRun> BaselineGlyphRuns(const QString& text, const QFont& font) {
         run.setPositions(positions);
     }
     return runs;
+}
+
+// The area holding a pixel with any coverage in `image`, empty when there is none.
+QRect CoveredArea(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The pixels that drawing `runs` at the baseline 0, 0 changes, found by drawing them around the
+// `expected` area: the font's boxes leave out the bold and the slant made up for faces that have
+// no bold or italic style.
+QRect DrawnArea(const QList<QGlyphRun>& runs, const QRect& expected, int margin) {
+    constexpr int kTries = 4;
+    QRect area;
+    for (int tries = 0; tries < kTries; ++tries, margin *= 2) {
+        area = expected.adjusted(-margin, -margin, margin, margin);
+        QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter painter(&scratch);
+            painter.setPen(Qt::black);
+            for (const QGlyphRun& run : runs) {
+                painter.drawGlyphRun(-area.topLeft(), run);
+            }
+        }
+        const QRect covered = CoveredArea(scratch);
+        // Glyphs that reach the scratch image's edge may go further: look again, wider.
+        if (covered.isEmpty() || scratch.rect().adjusted(1, 1, -1, -1).contains(covered)) {
+            return covered.translated(area.topLeft());
+        }
+    }
+    return area;
 }
 
 // The form's start-up font; a screen saver starts dark.
@@ -128,12 +175,15 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
     }
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
-    // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of the
-    // glyphs covers that, the box covers the rest.
-    const QRect box(QPoint(0, 0), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
-    shaped.Box = (pixelMetrics_.boundingRect(text).translated(0, pixelMetrics_.ascent()) | box)
-                     .adjusted(-1, -1, 1, 1);
     shaped.Runs = BaselineGlyphRuns(text, qtFont_);
+    // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of the
+    // glyphs covers that, the box covers the rest. Relative to the baseline.
+    const QRect box(QPoint(0, -pixelMetrics_.ascent()),
+                    QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
+    const QRect expected = pixelMetrics_.boundingRect(text) | box;
+    shaped.Box = (DrawnArea(shaped.Runs, expected, std::max(8, qtFont_.pixelSize() / 4)) | expected)
+                     .translated(0, pixelMetrics_.ascent())
+                     .adjusted(-1, -1, 1, 1);
     return *shaped_.insert(text, std::move(shaped));
 }
 
