@@ -19,6 +19,8 @@ constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
 // Far more distinct characters than a grid shows; a text of all of Unicode still stays bounded.
 constexpr qsizetype kMaxShapedTexts = 4096;
+// About 12 MB of glyph rows, some hundred 300-point kanji at device pixel ratio 2.
+constexpr qsizetype kMaxShapedSpans = 1 << 20;
 
 QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.Name);
@@ -55,30 +57,44 @@ QList<QGlyphRun> BaselineGlyphRuns(const QString& text, const QFont& font) {
     return runs;
 }
 
-// The area holding a pixel with any coverage in `image`, empty when there is none.
-QRect CoveredArea(const QImage& image) {
-    int left = image.width();
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
+// What drawing glyphs changes: the area and, when every changed pixel takes the pen colour, the
+// changed pixels as rows.
+struct Coverage {
+    QRect Area;
+    bool Solid = true;
+    QList<PixelSpan> Spans;
+};
+
+// The pixels `image` has any coverage in, `image` having been transparent and drawn in opaque
+// black.
+Coverage CoverageOf(const QImage& image) {
+    Coverage coverage;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = top < 0 ? y : top;
-                bottom = y;
+        int x = 0;
+        while (x < image.width()) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
             }
+            const int left = x;
+            for (; x < image.width() && qAlpha(line[x]) != 0; ++x) {
+                coverage.Solid = coverage.Solid && line[x] == qRgb(0, 0, 0);
+            }
+            coverage.Spans.push_back({y, left, x});
+            coverage.Area |= QRect(left, y, x - left, 1);
         }
     }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    if (!coverage.Solid) {
+        coverage.Spans.clear();
+    }
+    return coverage;
 }
 
-// The pixels that drawing `runs` at the baseline 0, 0 changes, found by drawing them around the
-// `expected` area: the font's boxes leave out the bold and the slant made up for faces that have
-// no bold or italic style.
-QRect DrawnArea(const QList<QGlyphRun>& runs, const QRect& expected, int margin) {
+// What drawing `runs` at the baseline 0, 0 changes, found by drawing them around the `expected`
+// area: the font's boxes leave out the bold and the slant made up for faces that have no bold or
+// italic style.
+Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int margin) {
     constexpr int kTries = 4;
     QRect area;
     for (int tries = 0; tries < kTries; ++tries, margin *= 2) {
@@ -92,13 +108,20 @@ QRect DrawnArea(const QList<QGlyphRun>& runs, const QRect& expected, int margin)
                 painter.drawGlyphRun(-area.topLeft(), run);
             }
         }
-        const QRect covered = CoveredArea(scratch);
+        Coverage coverage = CoverageOf(scratch);
         // Glyphs that reach the scratch image's edge may go further: look again, wider.
-        if (covered.isEmpty() || scratch.rect().adjusted(1, 1, -1, -1).contains(covered)) {
-            return covered.translated(area.topLeft());
+        if (coverage.Area.isEmpty() ||
+            scratch.rect().adjusted(1, 1, -1, -1).contains(coverage.Area)) {
+            coverage.Area.translate(area.topLeft());
+            for (PixelSpan& span : coverage.Spans) {
+                span.Y += area.top();
+                span.Left += area.left();
+                span.Right += area.left();
+            }
+            return coverage;
         }
     }
-    return area;
+    return {area, false, {}};
 }
 
 // The form's start-up font; a screen saver starts dark.
@@ -170,20 +193,29 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
     if (found != shaped_.cend()) {
         return *found;
     }
-    if (shaped_.size() >= kMaxShapedTexts) {
+    if (shaped_.size() >= kMaxShapedTexts || shapedSpans_ >= kMaxShapedSpans) {
         shaped_.clear();
+        shapedSpans_ = 0;
     }
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
     shaped.Runs = BaselineGlyphRuns(text, qtFont_);
     // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of the
     // glyphs covers that, the box covers the rest. Relative to the baseline.
-    const QRect box(QPoint(0, -pixelMetrics_.ascent()),
-                    QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
+    const int ascent = pixelMetrics_.ascent();
+    const QRect box(QPoint(0, -ascent), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
     const QRect expected = pixelMetrics_.boundingRect(text) | box;
-    shaped.Box = (DrawnArea(shaped.Runs, expected, std::max(8, qtFont_.pixelSize() / 4)) | expected)
-                     .translated(0, pixelMetrics_.ascent())
-                     .adjusted(-1, -1, 1, 1);
+    Coverage coverage = DrawnCoverage(shaped.Runs, expected, std::max(8, qtFont_.pixelSize() / 4));
+    shaped.Box = (coverage.Area | expected).translated(0, ascent).adjusted(-1, -1, 1, 1);
+    shaped.Solid = coverage.Solid;
+    if (shaped.Solid) {
+        for (PixelSpan& span : coverage.Spans) {
+            span.Y += ascent;
+        }
+        shaped.Spans = std::move(coverage.Spans);
+        shaped.Runs.clear();
+        shapedSpans_ += shaped.Spans.size();
+    }
     return *shaped_.insert(text, std::move(shaped));
 }
 
@@ -193,11 +225,15 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
-        const QPointF baseline = pen + QPoint(0, pixelMetrics_.ascent());
-        QPainter& painter = Painter();
-        painter.setPen(ToQColor(foreColor_));
-        for (const QGlyphRun& run : shaped.Runs) {
-            painter.drawGlyphRun(baseline, run);
+        if (shaped.Solid) {
+            FillSpans(shaped.Spans, pen, ToQColor(foreColor_).rgb());
+        } else {
+            QPainter& painter = Painter();
+            painter.setPen(ToQColor(foreColor_));
+            const QPointF baseline = pen + QPoint(0, pixelMetrics_.ascent());
+            for (const QGlyphRun& run : shaped.Runs) {
+                painter.drawGlyphRun(baseline, run);
+            }
         }
         advance = shaped.Advance;
         const QRect changed = shaped.Box.translated(pen).intersected(image_.rect());
@@ -205,6 +241,21 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         drawn_ |= changed;
     }
     Advance(advance * twipsPerPixel_, end, LineHeight());
+}
+
+void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    for (const PixelSpan& span : spans) {
+        const int y = pen.y() + span.Y;
+        const int left = std::max(0, pen.x() + span.Left);
+        const int right = std::min(image_.width(), pen.x() + span.Right);
+        if (y < 0 || y >= image_.height() || left >= right) {
+            continue;
+        }
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        std::fill(line + left, line + right, colour);
+    }
 }
 
 double ImageSurface::TextWidth(const QString& text) const {

@@ -17,6 +17,13 @@
 
 namespace zeto {
 
+// A run of pixels in one row; `Right` is past the last pixel.
+struct PixelSpan {
+    int Y = 0;
+    int Left = 0;
+    int Right = 0;
+};
+
 class ImageSurface : public PenSurface {
 public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.
@@ -49,23 +56,29 @@ public:
     QRect TakeDirtyArea();
 
 private:
-    // A text in the current font, measured and shaped once and drawn many times.
+    // A text in the current font, measured, shaped and rasterised once and drawn many times.
     struct ShapedText {
         qreal Advance = 0;  // pixels
         // Every pixel drawing the text may change, relative to the pen.
         QRect Box;
-        // Glyph positions relative to the baseline at the pen.
+        // Glyphs whose every pixel takes the pen colour (all but colour bitmaps): their pixels,
+        // relative to the pen, are set directly.
+        bool Solid = true;
+        QList<PixelSpan> Spans;
+        // Other glyphs, drawn by the painter; positions relative to the baseline at the pen.
         QList<QGlyphRun> Runs;
     };
 
     const ShapedText& Shaped(const QString& text) const;
     void SetDotsPerInch(double dotsPerInch);
     void BuildFont();
-    // The painter kept open across glyphs, begun on the first one.
+    // The painter kept open across clears and colour glyphs, begun when first needed.
     QPainter& Painter();
     void EndPainting() const;
     void FillWhole();
     void FillBackground();
+    // Sets the pixels of `spans` placed at `pen` to `colour`, within the image.
+    void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
     QImage image_;
     double twipsPerPixel_;
@@ -74,6 +87,7 @@ private:
     QFontMetrics pixelMetrics_;  // whole pixels, for placing and bounding glyphs
     // Keyed by the text; emptied when the font or the DPI changes, or when it grows too large.
     mutable QHash<QString, ShapedText> shaped_;
+    mutable qsizetype shapedSpans_ = 0;
     mutable QPainter painter_;
     QRect dirty_;
     // The image is all `filledColor_` outside `drawn_`.
