@@ -238,6 +238,10 @@ std::vector<RunCase> Cases() {
                       .italic = true,
                       .text = "3918円4"},
                      true});
+    cases.push_back(
+        {"one by one, bold italic larger than the screen",
+         {.face = "ＭＳ Ｐゴシック", .points = 2000, .bold = true, .italic = true, .text = "9円"},
+         true});
     cases.push_back({"one by one, italic kanji and emoji",
                      {.face = "ＭＳ Ｐ明朝", .points = 48, .italic = true, .text = "3円😀1"},
                      true});

@@ -21,6 +21,10 @@ constexpr double kInchesPerMeter = 1 / 0.0254;
 constexpr qsizetype kMaxShapedTexts = 4096;
 // About 12 MB of glyph rows, some hundred 300-point kanji at device pixel ratio 2.
 constexpr qsizetype kMaxShapedSpans = 1 << 20;
+// 16 MB: the scratch image for a 300-point glyph at device pixel ratio 2 is well within it.
+constexpr qint64 kMaxScratchPixels = 1 << 22;
+// Where a text too large to draw into a scratch image may change pixels: anywhere.
+const QRect kEverywhere(QPoint(-(1 << 24), -(1 << 24)), QPoint(1 << 24, 1 << 24));
 
 QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.Name);
@@ -93,12 +97,16 @@ Coverage CoverageOf(const QImage& image) {
 
 // What drawing `runs` at the baseline 0, 0 changes, found by drawing them around the `expected`
 // area: the font's boxes leave out the bold and the slant made up for faces that have no bold or
-// italic style.
+// italic style. Glyphs too large for a scratch image are drawn by the painter and may change any
+// pixel.
 Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int margin) {
     constexpr int kTries = 4;
     QRect area;
     for (int tries = 0; tries < kTries; ++tries, margin *= 2) {
         area = expected.adjusted(-margin, -margin, margin, margin);
+        if (static_cast<qint64>(area.width()) * area.height() > kMaxScratchPixels) {
+            break;
+        }
         QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
         scratch.fill(Qt::transparent);
         {
@@ -121,7 +129,7 @@ Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int 
             return coverage;
         }
     }
-    return {area, false, {}};
+    return {kEverywhere, false, {}};
 }
 
 // The form's start-up font; a screen saver starts dark.
