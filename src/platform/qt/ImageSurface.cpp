@@ -208,8 +208,8 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
     shaped.Runs = BaselineGlyphRuns(text, qtFont_);
-    // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of the
-    // glyphs covers that, the box covers the rest. Relative to the baseline.
+    // The advance box and every pixel the glyphs reach past it (italics, overhangs), relative to
+    // the baseline.
     const int ascent = pixelMetrics_.ascent();
     const QRect box(QPoint(0, -ascent), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
     const QRect expected = pixelMetrics_.boundingRect(text) | box;
