@@ -1,5 +1,4 @@
-// The plain way of drawing into an image, kept to compare the image surface against: a painter
-// and a text shaping per glyph, and every clear fills the whole image.
+// The painter-per-glyph drawing with whole-image clears that the image surface must match.
 #pragma once
 
 #include <QFont>

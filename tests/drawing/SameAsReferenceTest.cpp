@@ -1,5 +1,5 @@
-// The image surface draws every picture of a run exactly as a painter per glyph with whole fills
-// would, and the area it hands the window covers every pixel that changed.
+// Every picture of a run on the image surface is the reference surface's, and reaches the window.
+// The area the surface hands the window must cover every pixel that changed.
 #include <gtest/gtest.h>
 
 #include <QFile>
