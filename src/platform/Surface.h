@@ -12,6 +12,8 @@ struct FontSpec {
     int Size = 0;  // points
     bool Bold = false;
     bool Italic = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class LineEnd { Continue, EndLine };

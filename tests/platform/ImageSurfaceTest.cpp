@@ -267,6 +267,44 @@ TEST_F(ImageSurfaceTest, DirtyAreaCoversEveryChangedPixel) {
     }
 }
 
+// Only what was drawn needs the background again, and only that reaches the window; a new colour
+// or size takes the whole image.
+TEST_F(ImageSurfaceTest, AClearRefillsOnlyWhatWasDrawnWhileTheColourStays) {
+    struct Case {
+        const char* name;
+        void (*clear)(ImageSurface&);
+        bool whole;
+    };
+    const Case cases[] = {
+        {"clear", [](ImageSurface& s) { s.Clear(); }, false},
+        {"same colour", [](ImageSurface& s) { s.SetBackColor(kBack); }, false},
+        {"new colour", [](ImageSurface& s) { s.SetBackColor(kOther); }, true},
+        {"resize", [](ImageSurface& s) { s.Resize(QSize(600, 400), 96); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageSurface surface(QSize(600, 400), 96);
+        surface.SetBackColor(kBack);
+        surface.SetFont(Gothic(48, true, true));
+        surface.TakeDirtyArea();
+        surface.SetCurrentX(3000);
+        surface.SetCurrentY(1500);
+        surface.DrawText(QStringLiteral("円7"), LineEnd::Continue);
+        const QRect drawn = surface.TakeDirtyArea();
+        ASSERT_FALSE(drawn.isEmpty());
+        ASSERT_LT(drawn.width(), 300);
+
+        c.clear(surface);
+        const QRect refilled = surface.TakeDirtyArea();
+        if (c.whole) {
+            EXPECT_EQ(refilled, surface.Image().rect());
+        } else {
+            EXPECT_EQ(refilled, drawn);
+            EXPECT_TRUE(PixelsNot(surface.Image(), ToRgb(kBack)).empty());
+        }
+    }
+}
+
 TEST_F(ImageSurfaceTest, DrawingOffTheImageIsClipped) {
     ImageSurface surface(QSize(50, 50), 96);
     surface.TakeDirtyArea();

@@ -3,6 +3,8 @@
 #include "platform/DefaultFace.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -15,6 +17,14 @@ namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
+// Far more distinct characters than a grid shows; a text of all of Unicode still stays bounded.
+constexpr qsizetype kMaxShapedTexts = 4096;
+// About 12 MB of glyph rows, some hundred 300-point kanji at device pixel ratio 2.
+constexpr qsizetype kMaxShapedSpans = 1 << 20;
+// 16 MB: the scratch image for a 300-point glyph at device pixel ratio 2 is well within it.
+constexpr qint64 kMaxScratchPixels = 1 << 22;
+// Where a text too large to draw into a scratch image may change pixels: anywhere.
+const QRect kEverywhere(QPoint(-(1 << 24), -(1 << 24)), QPoint(1 << 24, 1 << 24));
 
 QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     QFont font(spec.Name);
@@ -26,6 +36,100 @@ QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
     // background colour erases it exactly.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// `text` shaped in `font` on one left-to-right line, as QPainter::drawText shapes it, with the
+// glyph positions moved so the baseline starts at 0, 0.
+QList<QGlyphRun> BaselineGlyphRuns(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF lineBaseline(0, line.ascent());
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position -= lineBaseline;
+        }
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+// What drawing glyphs changes: the area and, when every changed pixel takes the pen colour, the
+// changed pixels as rows.
+struct Coverage {
+    QRect Area;
+    bool Solid = true;
+    QList<PixelSpan> Spans;
+};
+
+// The pixels `image` has any coverage in, `image` having been transparent and drawn in opaque
+// black.
+Coverage CoverageOf(const QImage& image) {
+    Coverage coverage;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            for (; x < image.width() && qAlpha(line[x]) != 0; ++x) {
+                coverage.Solid = coverage.Solid && line[x] == qRgb(0, 0, 0);
+            }
+            coverage.Spans.push_back({y, left, x});
+            coverage.Area |= QRect(left, y, x - left, 1);
+        }
+    }
+    if (!coverage.Solid) {
+        coverage.Spans.clear();
+    }
+    return coverage;
+}
+
+// What drawing `runs` at the baseline 0, 0 changes, found by drawing them around the `expected`
+// area: the font's boxes leave out the bold and the slant made up for faces that have no bold or
+// italic style. Glyphs too large for a scratch image are drawn by the painter and may change any
+// pixel.
+Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int margin) {
+    constexpr int kTries = 4;
+    QRect area;
+    for (int tries = 0; tries < kTries; ++tries, margin *= 2) {
+        area = expected.adjusted(-margin, -margin, margin, margin);
+        if (static_cast<qint64>(area.width()) * area.height() > kMaxScratchPixels) {
+            break;
+        }
+        QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter painter(&scratch);
+            painter.setPen(Qt::black);
+            for (const QGlyphRun& run : runs) {
+                painter.drawGlyphRun(-area.topLeft(), run);
+            }
+        }
+        Coverage coverage = CoverageOf(scratch);
+        // Glyphs that reach the scratch image's edge may go further: look again, wider.
+        if (coverage.Area.isEmpty() ||
+            scratch.rect().adjusted(1, 1, -1, -1).contains(coverage.Area)) {
+            coverage.Area.translate(area.topLeft());
+            for (PixelSpan& span : coverage.Spans) {
+                span.Y += area.top();
+                span.Left += area.left();
+                span.Right += area.left();
+            }
+            return coverage;
+        }
+    }
+    return {kEverywhere, false, {}};
 }
 
 // The form's start-up font; a screen saver starts dark.
@@ -41,17 +145,19 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
       qtFont_(ToQFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
-      pixelMetrics_(qtFont_) {
+      pixelMetrics_(qtFont_),
+      filledColor_(kStartBackColor) {
     SetDotsPerInch(dotsPerInch);
-    Fill();
+    FillWhole();
 }
 
 void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
+    EndPainting();
     image_ = QImage(pixels, QImage::Format_RGB32);
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
     SetDotsPerInch(dotsPerInch);
-    SetFont(font_);
-    Fill();
+    BuildFont();
+    FillWhole();
 }
 
 void ImageSurface::SetDotsPerInch(double dotsPerInch) {
@@ -70,42 +176,98 @@ double ImageSurface::ScaleHeight() const {
 
 void ImageSurface::SetBackColor(PackedColor color) {
     backColor_ = color;
-    Fill();
+    FillBackground();
 }
 
 void ImageSurface::SetFont(const FontSpec& font) {
+    // A cycle sets its record's font, mostly the same one again.
+    if (font == font_) {
+        return;
+    }
     font_ = font;
-    qtFont_ = ToQFont(font, kTwipsPerInch / twipsPerPixel_);
+    BuildFont();
+}
+
+void ImageSurface::BuildFont() {
+    EndPainting();
+    qtFont_ = ToQFont(font_, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
     pixelMetrics_ = QFontMetrics(qtFont_);
+    shaped_.clear();
+}
+
+const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const {
+    const auto found = shaped_.constFind(text);
+    if (found != shaped_.cend()) {
+        return *found;
+    }
+    if (shaped_.size() >= kMaxShapedTexts || shapedSpans_ >= kMaxShapedSpans) {
+        shaped_.clear();
+        shapedSpans_ = 0;
+    }
+    ShapedText shaped;
+    shaped.Advance = metrics_.horizontalAdvance(text);
+    shaped.Runs = BaselineGlyphRuns(text, qtFont_);
+    // The advance box and every pixel the glyphs reach past it (italics, overhangs), relative to
+    // the baseline.
+    const int ascent = pixelMetrics_.ascent();
+    const QRect box(QPoint(0, -ascent), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
+    const QRect expected = pixelMetrics_.boundingRect(text) | box;
+    Coverage coverage = DrawnCoverage(shaped.Runs, expected, std::max(8, qtFont_.pixelSize() / 4));
+    shaped.Box = (coverage.Area | expected).translated(0, ascent).adjusted(-1, -1, 1, 1);
+    shaped.Solid = coverage.Solid;
+    if (shaped.Solid) {
+        for (PixelSpan& span : coverage.Spans) {
+            span.Y += ascent;
+        }
+        shaped.Spans = std::move(coverage.Spans);
+        shaped.Runs.clear();
+        shapedSpans_ += shaped.Spans.size();
+    }
+    return *shaped_.insert(text, std::move(shaped));
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
     qreal advance = 0;
     if (!text.isEmpty()) {
+        const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
-        const QPoint baseline = pen + QPoint(0, pixelMetrics_.ascent());
-        {
-            QPainter painter(&image_);
-            painter.setFont(qtFont_);
+        if (shaped.Solid) {
+            FillSpans(shaped.Spans, pen, ToQColor(foreColor_).rgb());
+        } else {
+            QPainter& painter = Painter();
             painter.setPen(ToQColor(foreColor_));
-            painter.drawText(baseline, text);
+            const QPointF baseline = pen + QPoint(0, pixelMetrics_.ascent());
+            for (const QGlyphRun& run : shaped.Runs) {
+                painter.drawGlyphRun(baseline, run);
+            }
         }
-        // Measured once: every measurement shapes the text anew.
-        advance = metrics_.horizontalAdvance(text);
-        // Glyphs may reach past the advance box (italics, overhangs); the bounding rectangle of
-        // the glyphs covers that, the box covers the rest.
-        const QRect box(pen, QSize(qCeil(advance), pixelMetrics_.height()));
-        dirty_ |= (pixelMetrics_.boundingRect(text).translated(baseline) | box)
-                      .adjusted(-1, -1, 1, 1)
-                      .intersected(image_.rect());
+        advance = shaped.Advance;
+        const QRect changed = shaped.Box.translated(pen).intersected(image_.rect());
+        dirty_ |= changed;
+        drawn_ |= changed;
     }
     Advance(advance * twipsPerPixel_, end, LineHeight());
 }
 
+void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    for (const PixelSpan& span : spans) {
+        const int y = pen.y() + span.Y;
+        const int left = std::max(0, pen.x() + span.Left);
+        const int right = std::min(image_.width(), pen.x() + span.Right);
+        if (y < 0 || y >= image_.height() || left >= right) {
+            continue;
+        }
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        std::fill(line + left, line + right, colour);
+    }
+}
+
 double ImageSurface::TextWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text) * twipsPerPixel_;
+    return text.isEmpty() ? 0 : Shaped(text).Advance * twipsPerPixel_;
 }
 
 double ImageSurface::LineHeight() const {
@@ -113,17 +275,51 @@ double ImageSurface::LineHeight() const {
 }
 
 void ImageSurface::Clear() {
-    Fill();
+    FillBackground();
     Home();
+}
+
+const QImage& ImageSurface::Image() const {
+    EndPainting();
+    return image_;
 }
 
 QRect ImageSurface::TakeDirtyArea() {
     return std::exchange(dirty_, QRect());
 }
 
-void ImageSurface::Fill() {
+QPainter& ImageSurface::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+    }
+    return painter_;
+}
+
+void ImageSurface::EndPainting() const {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void ImageSurface::FillWhole() {
+    EndPainting();
     image_.fill(ToQColor(backColor_));
+    filledColor_ = backColor_;
+    drawn_ = QRect();
     dirty_ = image_.rect();
+}
+
+void ImageSurface::FillBackground() {
+    if (backColor_ != filledColor_) {
+        FillWhole();
+        return;
+    }
+    // The rest of the image is still the background: only what was drawn needs it again.
+    if (!drawn_.isEmpty()) {
+        Painter().fillRect(drawn_, ToQColor(backColor_));
+        dirty_ |= drawn_;
+        drawn_ = QRect();
+    }
 }
 
 }  // namespace zeto

@@ -1,0 +1,261 @@
+// Every picture of a run on the image surface is the reference surface's, and reaches the window.
+// The area the surface hands the window must cover every pixel that changed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "ReferenceSurface.h"
+#include "fakes/FakeHost.h"
+#include "fakes/FakeSound.h"
+#include "platform/qt/ImageSurface.h"
+#include "platform/qt/SaverWindow.h"
+#include "saver/Cycle.h"
+#include "saver/Grid.h"
+#include "saver/GridColors.h"
+#include "saver/OneCharacter.h"
+#include "settings/Defaults.h"
+#include "support/QtTestApp.h"
+
+namespace zeto::test {
+namespace {
+
+// Every operation goes to both surfaces; what the run reads comes from the image surface.
+class TwinSurface : public Surface {
+public:
+    TwinSurface(ImageSurface& tested, ReferenceSurface& reference)
+        : tested_(tested), reference_(reference) {}
+
+    double ScaleWidth() const override { return tested_.ScaleWidth(); }
+    double ScaleHeight() const override { return tested_.ScaleHeight(); }
+    PackedColor BackColor() const override { return tested_.BackColor(); }
+    void SetBackColor(PackedColor color) override {
+        Both([&](Surface& s) { s.SetBackColor(color); });
+    }
+    PackedColor ForeColor() const override { return tested_.ForeColor(); }
+    void SetForeColor(PackedColor color) override {
+        Both([&](Surface& s) { s.SetForeColor(color); });
+    }
+    FontSpec Font() const override { return tested_.Font(); }
+    void SetFont(const FontSpec& font) override {
+        Both([&](Surface& s) { s.SetFont(font); });
+    }
+    double CurrentX() const override { return tested_.CurrentX(); }
+    void SetCurrentX(double x) override {
+        Both([&](Surface& s) { s.SetCurrentX(x); });
+    }
+    double CurrentY() const override { return tested_.CurrentY(); }
+    void SetCurrentY(double y) override {
+        Both([&](Surface& s) { s.SetCurrentY(y); });
+    }
+    void DrawText(const QString& text, LineEnd end) override {
+        Both([&](Surface& s) { s.DrawText(text, end); });
+    }
+    double TextWidth(const QString& text) const override { return tested_.TextWidth(text); }
+    void Clear() override {
+        Both([](Surface& s) { s.Clear(); });
+    }
+
+private:
+    void Both(const std::function<void(Surface&)>& operation) {
+        operation(tested_);
+        operation(reference_);
+    }
+
+    ImageSurface& tested_;
+    ReferenceSurface& reference_;
+};
+
+// Both images hold opaque pixels only, so equal bytes are equal pictures.
+bool SameBytes(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) ==
+               0;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += (a.pixel(x, y) | 0xFF000000) != (b.pixel(x, y) | 0xFF000000) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+enum class Erasing { None, RowLag, Fade };
+
+struct Look {
+    const char* face = "ＭＳ ゴシック";
+    int points = 14;
+    bool bold = false;
+    bool italic = false;
+    const char* text = "3.14159265358979323846264338327950288419716939937510";
+};
+
+struct RunCase {
+    std::string name;
+    Look look;
+    bool oneByOne = false;
+    ColorRule rule = ColorRule::DigitColors;
+    Erasing erasing = Erasing::None;
+};
+
+class SameAsReferenceTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        state.ProgramFolder = folder.path() + QLatin1Char('/');
+        state.SettingsFolder = state.ProgramFolder;
+    }
+
+    // Runs one cycle of `c` on both surfaces at device pixel ratio `ratio`, comparing the pictures
+    // and the window's copy at every event pump and at the end.
+    void RunBoth(const RunCase& c, double ratio) {
+        state.Settings.assign(1, DisplaySetting{});
+        SetDefaults(state, 0);
+        DisplaySetting& record = state.Settings[0];
+        record.DataFile = folder.filePath(QStringLiteral("data.txt"));
+        record.PlaySound = false;
+        record.Wait = 0;
+        record.RandomFlags = {};
+        record.FontName = QString::fromUtf8(c.look.face);
+        record.FontSize = static_cast<std::int16_t>(c.look.points);
+        record.FontBold = c.look.bold;
+        record.FontItalic = c.look.italic;
+        record.OneByOne = c.oneByOne;
+        record.ColorType = c.rule;
+        record.EraseOn = c.erasing != Erasing::None;
+        record.FadeOut = c.erasing == Erasing::Fade;
+        record.SameSpeed = true;
+        record.WordLine = 2;
+        record.FadeSpeed = 10;
+        QFile data(record.DataFile);
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        // Quoted, so tabs, line ends and commas in the text are characters too.
+        data.write(QByteArray("\"") + QByteArray(c.look.text).repeated(12) + "\"");
+        data.close();
+
+        const QSize logical = c.oneByOne ? QSize(640, 480) : QSize(320, 240);
+        const SurfaceFit fit = FitSurface(logical, logical, 96, ratio);
+        ImageSurface tested(fit.DevicePixels, fit.DotsPerInch);
+        ReferenceSurface reference(fit.DevicePixels, fit.DotsPerInch);
+        TwinSurface twin(tested, reference);
+        QImage shown = tested.Image().copy();
+        int comparisons = 0;
+        int firstDifference = -1;
+        int firstStale = -1;
+        const auto compare = [&] {
+            const QRect dirty = tested.TakeDirtyArea();
+            const QImage& image = tested.Image();
+            if (!dirty.isEmpty()) {
+                QPainter window(&shown);
+                window.setCompositionMode(QPainter::CompositionMode_Source);
+                window.drawImage(dirty.topLeft(), image, dirty);
+            }
+            if (firstDifference < 0 && !SameBytes(image, reference.Image())) {
+                firstDifference = comparisons;
+                ADD_FAILURE() << DifferingPixels(image, reference.Image())
+                              << " pixels differ from the reference at pump " << comparisons;
+            }
+            if (firstStale < 0 && !SameBytes(shown, image)) {
+                firstStale = comparisons;
+                ADD_FAILURE() << DifferingPixels(shown, image)
+                              << " changed pixels lie outside the areas handed to the window at "
+                                 "pump "
+                              << comparisons;
+            }
+            ++comparisons;
+        };
+        host.onPump = compare;
+        // Skipped and drawn steps of the fade trail alternate.
+        host.randomValues = {0.0, 0.9, 0.3, 0.7, 0.0};
+        SaverRun saver{state, twin, host, sound, {}};
+        StartCycle(saver);
+        if (c.oneByOne) {
+            PrepareOneByOne(saver);
+            EXPECT_GT(ShowOneByOne(saver), 0);
+        } else {
+            PrepareGrid(saver);
+            ASSERT_GT(saver.Run.ColumnCount, 0);
+            EXPECT_GT(ShowGrid(saver), 0);
+        }
+        compare();
+        EXPECT_GT(comparisons, 10);
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    FakeHost host;
+    FakeSound sound;
+};
+
+std::vector<RunCase> Cases() {
+    std::vector<RunCase> cases;
+    const std::pair<ColorRule, const char*> rules[] = {
+        {ColorRule::HorizontalGradient, "horizontal"},
+        {ColorRule::VerticalGradient, "vertical"},
+        {ColorRule::DiagonalGradient, "diagonal"},
+        {ColorRule::DigitColors, "digits"}};
+    const std::pair<Erasing, const char*> erasings[] = {
+        {Erasing::None, "no erase"}, {Erasing::RowLag, "row lag"}, {Erasing::Fade, "fade"}};
+    for (const auto& [rule, ruleName] : rules) {
+        for (const auto& [erasing, erasingName] : erasings) {
+            cases.push_back(
+                {std::string("grid ") + ruleName + ", " + erasingName, {}, false, rule, erasing});
+        }
+    }
+    const std::pair<const char*, Look> looks[] = {
+        {"italic", {.italic = true}},
+        {"bold", {.bold = true}},
+        {"bold italic in a proportional face",
+         {.face = "ＭＳ Ｐ明朝", .bold = true, .italic = true}},
+        {"proportional Latin", {.face = "ＭＳ Ｐゴシック", .text = "Wij fly AVAV rjgq,.;!"}},
+        {"kanji", {.face = "ＭＳ 明朝", .points = 20, .text = "円周率は無理数であり𠮷野家"}},
+        {"kanji in a Latin face", {.face = "DejaVu Sans", .text = "π≈3.14円周率"}},
+        {"emoji", {.text = "3😀1🎌4🍣"}},
+        {"controls, marks and right-to-left",
+         {.text = "a\tb\nc\r\xe2\x80\xa8"
+                  "d\xcc\x81"
+                  "e\xe2\x80\x8d"
+                  "f\xc2\xad"
+                  "بשׁ,x\xef\xbf\xbd"}},
+        {"large", {.points = 72, .bold = true, .text = "3.1415円"}},
+    };
+    for (const auto& [name, look] : looks) {
+        cases.push_back(
+            {std::string("grid ") + name, look, false, ColorRule::DigitColors, Erasing::Fade});
+    }
+    cases.push_back({"one by one", {}, true});
+    cases.push_back({"one by one, large bold italic",
+                     {.face = "ＭＳ Ｐゴシック",
+                      .points = 300,
+                      .bold = true,
+                      .italic = true,
+                      .text = "3918円4"},
+                     true});
+    cases.push_back(
+        {"one by one, bold italic larger than the screen",
+         {.face = "ＭＳ Ｐゴシック", .points = 2000, .bold = true, .italic = true, .text = "9円"},
+         true});
+    cases.push_back({"one by one, italic kanji and emoji",
+                     {.face = "ＭＳ Ｐ明朝", .points = 48, .italic = true, .text = "3円😀1"},
+                     true});
+    return cases;
+}
+
+TEST_F(SameAsReferenceTest, EveryPictureOfARunIsTheReferencesAndReachesTheWindow) {
+    for (const double ratio : {1.0, 2.0}) {
+        for (const RunCase& c : Cases()) {
+            SCOPED_TRACE(c.name + " at ratio " + std::to_string(ratio));
+            RunBoth(c, ratio);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeto::test
