@@ -33,12 +33,17 @@ std::optional<WaveFile> ReadWaveFile(const QString& path) {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
         return std::nullopt;
     }
-    const auto at16 = [&](qsizetype offset) {
-        return qFromLittleEndian<quint16>(bytes.data() + offset);
+    // Byte by byte: gcc's bounds check under the sanitizers takes a block read for one past
+    // Qt's shared empty array.
+    const auto little = [&](qsizetype offset, int count) {
+        quint32 value = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+        }
+        return value;
     };
-    const auto at32 = [&](qsizetype offset) {
-        return qFromLittleEndian<quint32>(bytes.data() + offset);
-    };
+    const auto at16 = [&](qsizetype offset) { return static_cast<quint16>(little(offset, 2)); };
+    const auto at32 = [&](qsizetype offset) { return little(offset, 4); };
 
     WaveFile wave;
     bool hasFormat = false;
