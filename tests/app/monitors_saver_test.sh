@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The screen saver with two monitors on one X screen: both covered, input on the second ends the
 # run, monitors going and coming while it runs.
-# Usage: monitors_saver_test.sh PROGRAM SHOT_FOLDER   (in an X server with a 2560x720 screen, -noreset)
+# Usage: monitors_saver_test.sh PROGRAM SHOT_FOLDER   (in an X server with a 2560x720 screen)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 source "$(dirname "$0")/seven_setting.sh"
