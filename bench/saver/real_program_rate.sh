@@ -58,11 +58,11 @@ measure() {
   rm -f "$work/display"
   tail -n +$((lines_before + 1)) "$work/log" | awk -v size="$1" -v kind="$2" -v hz="$hz" \
     -v s="$seconds" -v x=$((server_after - server_before)) -v p=$((program_after - program_before)) '
-    / characters in / { shown += $1; ms += $4 }
+    / characters in / { shown += $(NF - 4); ms += $(NF - 1) }
     END {
       if (ms == 0) { printf "%-9s %-13s no cycle ended within %s s\n", size, kind, s; exit }
       printf "%-9s %-13s %8.0f characters/s   X server %5.1f%%   program %5.1f%% of one core\n",
-        size, kind, ms > 0 ? 1000 * shown / ms : 0, 100 * x / hz / s, 100 * p / hz / s
+        size, kind, 1000 * shown / ms, 100 * x / hz / s, 100 * p / hz / s
     }'
 }
 
