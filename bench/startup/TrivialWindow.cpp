@@ -2,6 +2,7 @@
 // screen saver's default face and size, and nothing else.
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 class GlyphWindow : public QWidget {
@@ -20,6 +21,8 @@ protected:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     GlyphWindow window;
+    // Without a window manager a full-screen window keeps its default size unless given one.
+    window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     return QApplication::exec();
 }
