@@ -19,27 +19,37 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr auto kTimeout = std::chrono::seconds(30);
+// Pixels between the lines watched.
+constexpr int kLineStep = 40;
 
-// Whether the middle of the screen, half its height square, holds a white pixel.
+// Whether a white pixel lies on one of three short lines across the middle of the screen, each
+// as wide as half the screen, where both programs' first glyphs have strokes. Lines, not an area:
+// a poll costs the X server next to nothing, so it does not slow the program it watches.
 bool WhiteInMiddle(xcb_connection_t* connection, const xcb_screen_t& screen) {
-    const auto side = static_cast<std::uint16_t>(screen.height_in_pixels / 2);
-    const auto x = static_cast<std::int16_t>((screen.width_in_pixels - side) / 2);
-    const auto y = static_cast<std::int16_t>((screen.height_in_pixels - side) / 2);
-    const xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, x, y, side, side, ~0U);
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(connection, cookie, nullptr), &std::free);
-    if (!reply || reply->depth != 24) {
-        return false;
+    const auto width = static_cast<std::uint16_t>(screen.width_in_pixels / 2);
+    const auto x = static_cast<std::int16_t>(screen.width_in_pixels / 4);
+    const int middle = screen.height_in_pixels / 2;
+    xcb_get_image_cookie_t cookies[3];
+    for (int line = 0; line < 3; ++line) {
+        cookies[line] =
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, x,
+                          static_cast<std::int16_t>(middle - kLineStep * line), width, 1, ~0U);
     }
-    const int length = xcb_get_image_data_length(reply.get()) / 4;
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()));
-    for (int i = 0; i < length; ++i) {
-        if ((pixels[i] & kWhite) == kWhite) {
-            return true;
+    bool white = false;
+    for (const xcb_get_image_cookie_t cookie : cookies) {
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(connection, cookie, nullptr), &std::free);
+        if (!reply || reply->depth != 24) {
+            continue;
+        }
+        const int length = xcb_get_image_data_length(reply.get()) / 4;
+        const auto* pixels =
+            reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()));
+        for (int i = 0; i < length; ++i) {
+            white = white || (pixels[i] & kWhite) == kWhite;
         }
     }
-    return false;
+    return white;
 }
 
 }  // namespace
