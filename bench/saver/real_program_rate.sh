@@ -36,7 +36,8 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
   local server=$!
-  while [ ! -s "$work/display" ]; do sleep 0.05; done
+  # The number is written, with its line end, once the server takes connections.
+  until [ "$(wc -l <"$work/display")" -ge 1 ]; do sleep 0.05; done
   print_file_list "$work/$2.dat" >"$work/ZETO.ini"
   DISPLAY=:$(cat "$work/display") QT_LOGGING_RULES="zeto.saver.info=true" \
     "$work/zeto" /s 2>"$work/log" &

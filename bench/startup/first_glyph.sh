@@ -4,6 +4,11 @@
 # 4K, alternating run by run. Prints each run and the medians in milliseconds.
 # Usage: bench/startup/first_glyph.sh build [runs, default 7]
 set -eu
+# A desktop has a session bus. Without one, Qt's first window makes libdbus fork the program to
+# start a bus, and every later first write to its images would be a copy-on-write fault.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 source "$(dirname "$0")/../../tests/settings_files.sh"
 build=$1
 runs=${2:-7}
@@ -25,7 +30,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 for size in 1280x720 3840x2160; do
   Xvfb -displayfd 3 -br -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
   server=$!
-  while [ ! -s "$work/display" ]; do sleep 0.05; done
+  # The number is written, with its line end, once the server takes connections.
+  until [ "$(wc -l <"$work/display")" -ge 1 ]; do sleep 0.05; done
   export DISPLAY=:$(cat "$work/display")
   : >"$work/trivial" && : >"$work/zeto-times"
   for _ in $(seq "$runs"); do
