@@ -3,15 +3,8 @@
 # at a time at Wait 0, the grid and the fading grid, with the share of one core the X server and
 # the program used meanwhile. The program logs each cycle's count and time (category zeto.saver).
 # Usage: bench/saver/real_program_rate.sh build/ZETO/zeto [seconds per run, default 8]
-set -eu
-source "$(dirname "$0")/../../tests/settings_files.sh"
-program_source=$1
 seconds=${2:-8}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$program_source" "$work/zeto"
+source "$(dirname "$0")/../program_run.sh" "$1"
 hz=$(getconf CLK_TCK)
 
 # $1 digits in one line.
@@ -34,29 +27,24 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # One run: $1 the screen size, $2 the settings file's name.
 measure() {
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-  local server=$!
-  # The number is written, with its line end, once the server takes connections.
-  until [ "$(wc -l <"$work/display")" -ge 1 ]; do sleep 0.05; done
+  start_x_server "$1"
   print_file_list "$work/$2.dat" >"$work/ZETO.ini"
-  DISPLAY=:$(cat "$work/display") QT_LOGGING_RULES="zeto.saver.info=true" \
+  DISPLAY=$x_display QT_LOGGING_RULES="zeto.saver.info=true" \
     "$work/zeto" /s 2>"$work/log" &
   local program=$!
   # Start-up and the first cycle are not counted.
   sleep 2
   local lines_before server_before program_before
   lines_before=$(wc -l <"$work/log")
-  server_before=$(ticks $server)
+  server_before=$(ticks $x_server)
   program_before=$(ticks $program)
   sleep "$seconds"
   local server_after program_after
-  server_after=$(ticks $server)
+  server_after=$(ticks $x_server)
   program_after=$(ticks $program)
   kill $program
   wait $program 2>/dev/null || true
-  kill $server
-  wait $server 2>/dev/null || true
-  rm -f "$work/display"
+  stop_x_server
   tail -n +$((lines_before + 1)) "$work/log" | awk -v size="$1" -v kind="$2" -v hz="$hz" \
     -v s="$seconds" -v x=$((server_after - server_before)) -v p=$((program_after - program_before)) '
     / characters in / { shown += $(NF - 4); ms += $(NF - 1) }

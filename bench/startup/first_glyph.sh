@@ -9,14 +9,9 @@ set -eu
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$0" "$@"
 fi
-source "$(dirname "$0")/../../tests/settings_files.sh"
 build=$1
 runs=${2:-7}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$build/ZETO/zeto" "$work/zeto"
+source "$(dirname "$0")/../program_run.sh" "$build/ZETO/zeto"
 printf '0123456789%.0s' {1..100} >"$work/digits.txt"
 white_digits=()
 for digit in {0..9}; do white_digits+=("one_by_one_digit_$digit=255 255 255"); done
@@ -28,19 +23,14 @@ timer=$build/bench/zeto_first_glyph_time
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 for size in 1280x720 3840x2160; do
-  Xvfb -displayfd 3 -br -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-  server=$!
-  # The number is written, with its line end, once the server takes connections.
-  until [ "$(wc -l <"$work/display")" -ge 1 ]; do sleep 0.05; done
-  export DISPLAY=:$(cat "$work/display")
+  start_x_server "$size" -br
+  export DISPLAY=$x_display
   : >"$work/trivial" && : >"$work/zeto-times"
   for _ in $(seq "$runs"); do
     "$timer" "$build/bench/zeto_trivial_window" >>"$work/trivial"
     "$timer" "$work/zeto" /s >>"$work/zeto-times"
   done
-  kill $server
-  wait $server 2>/dev/null || true
-  rm -f "$work/display"
+  stop_x_server
   trivial=$(median <"$work/trivial")
   zeto=$(median <"$work/zeto-times")
   echo "$size trivial window:" $(cat "$work/trivial")
