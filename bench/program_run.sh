@@ -15,6 +15,7 @@ cp "$1" "$work/zeto"
 start_x_server() {
   local size=$1
   shift
+  : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$work/display" 2>/dev/null &
   x_server=$!
   # The number is written, with its line end, once the server takes connections.

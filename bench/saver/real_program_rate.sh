@@ -29,7 +29,9 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {
   start_x_server "$1"
   print_file_list "$work/$2.dat" >"$work/ZETO.ini"
+  # Each cycle's line starts with its end, seconds since the start: the rate spans whole cycles.
   DISPLAY=$x_display QT_LOGGING_RULES="zeto.saver.info=true" \
+    QT_MESSAGE_PATTERN="%{time process} %{message}" \
     "$work/zeto" /s 2>"$work/log" &
   local program=$!
   # Start-up and the first cycle are not counted.
@@ -47,11 +49,11 @@ measure() {
   stop_x_server
   tail -n +$((lines_before + 1)) "$work/log" | awk -v size="$1" -v kind="$2" -v hz="$hz" \
     -v s="$seconds" -v x=$((server_after - server_before)) -v p=$((program_after - program_before)) '
-    / characters in / { shown += $(NF - 4); ms += $(NF - 1) }
+    / characters in / { if (cycles++) shown += $2; else first = $1; last = $1 }
     END {
-      if (ms == 0) { printf "%-9s %-13s no cycle ended within %s s\n", size, kind, s; exit }
+      if (cycles < 2) { printf "%-9s %-13s under two cycles ended within %s s\n", size, kind, s; exit }
       printf "%-9s %-13s %8.0f characters/s   X server %5.1f%%   program %5.1f%% of one core\n",
-        size, kind, 1000 * shown / ms, 100 * x / hz / s, 100 * p / hz / s
+        size, kind, shown / (last - first), 100 * x / hz / s, 100 * p / hz / s
     }'
 }
 
