@@ -1,5 +1,5 @@
-// A surface that passes every operation on to another and keeps the text it drew, so the same
-// drawing can be repeated on its own.
+// A surface that passes every operation on to another and keeps the text it drew and its clears,
+// so the same drawing can be repeated on its own.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,16 @@ namespace zeto {
 
 class DrawingRecorder : public Surface {
 public:
+    // One text drawn, or a clear of the whole area (empty text, the background colour).
+    struct Drawing {
+        QString text;
+        LineEnd end;
+        double x;
+        double y;
+        PackedColor color;
+        bool clears;
+    };
+
     explicit DrawingRecorder(Surface& target) : target_(target) {}
 
     double ScaleWidth() const override { return target_.ScaleWidth(); }
@@ -27,23 +37,17 @@ public:
     void SetCurrentY(double y) override { target_.SetCurrentY(y); }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
-    void Clear() override { target_.Clear(); }
+    void Clear() override;
 
     void Forget() { drawn_.clear(); }
+    const std::vector<Drawing>& Drawn() const { return drawn_; }
     // Glyphs drawn since the last Forget; line ends alone do not count.
     long long GlyphCount() const;
-    // Draws what was recorded onto `screen`: the same texts at the same pens in the same colours.
-    void Replay(Surface& screen) const;
+    // Draws what was recorded onto `screen`: the same texts at the same pens in the same colours,
+    // and the same clears unless `withClears` is false.
+    void Replay(Surface& screen, bool withClears = true) const;
 
 private:
-    struct Drawing {
-        QString text;
-        LineEnd end;
-        double x;
-        double y;
-        PackedColor color;
-    };
-
     Surface& target_;
     std::vector<Drawing> drawn_;
 };

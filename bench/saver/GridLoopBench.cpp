@@ -1,69 +1,50 @@
-// The grid display at Wait 0 without sound on a 1920 × 1080 window surface, with each way of
-// erasing, against the same drawing on the surface alone: the events and the erase steps between
-// the glyphs must keep at least half the bare rate. At device pixel ratio 2 the same grid is drawn
-// into four times the pixels; comparing the ratios gives the cost of the sharper glyphs. The
-// ratio 2 cases run under QT_SCALE_FACTOR=2, the ratio 1 cases without it; each skips the other.
+// The grid display at Wait 0 without sound, with each way of erasing, on 720p, 1080p and 4K
+// screens: the real loop on a window, its drawing alone on an image surface, and the limit, the
+// same glyphs (the fade's repainted trail included) copied from masks. The events and the erase
+// steps between the glyphs must keep at least half the surface rate. Under QT_SCALE_FACTOR=2 each
+// screen keeps its device pixels at ratio 2: half as many glyphs per line, each of four times the
+// pixels, which gives the cost of the sharper glyphs.
+//
+// Run: build/bench/zeto_saver_bench --benchmark_filter=Grid --benchmark_repetitions=3 (offscreen,
+// on screens of each size); bench/saver/compare_rates.py prints each rate as a share of the limit
+// and of another build's.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSize>
 #include <QTemporaryDir>
 
 #include "BenchState.h"
-#include "DrawingRecorder.h"
-#include "platform/qt/SaverWindow.h"
-#include "saver/Cycle.h"
+#include "CycleBenchmarks.h"
 #include "saver/Grid.h"
 #include "saver/GridColors.h"
 
 namespace zeto {
 namespace {
 
-// Far more than a grid of 24-point characters holds on this screen.
+// Far more than a grid of 24-point characters holds on a 4K screen.
 constexpr int kCharacters = 20000;
-constexpr QSize kScreenPixels(1920, 1080);
 
-// The benchmark argument.
+// The first benchmark argument.
 enum class Erasing { None, RowLag, Fade };
 
 Erasing ErasingOf(const benchmark::State& bench) {
     return static_cast<Erasing>(bench.range(0));
 }
 
-// The second benchmark argument.
-double RatioOf(const benchmark::State& bench) {
-    return static_cast<double>(bench.range(1));
+int ScreenHeightOf(const benchmark::State& bench) {
+    return static_cast<int>(bench.range(1));
 }
 
-// The screen of 1920 × 1080 logical pixels at the benchmark's device pixel ratio, or the primary
-// one when there is none.
-QScreen* GridScreen(const benchmark::State& bench) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().size() == kScreenPixels &&
-            screen->devicePixelRatio() == RatioOf(bench)) {
-            return screen;
-        }
-    }
-    return QGuiApplication::primaryScreen();
-}
-
-bool SurfaceIsFullSize(benchmark::State& bench, const SaverWindow& window) {
-    if (window.DrawingSurface().Image().size() != kScreenPixels * RatioOf(bench)) {
-        bench.SkipWithError("needs a 1920 x 1080 screen at this device pixel ratio");
-        return false;
-    }
-    return true;
-}
-
-void ErasingAndRatio(benchmark::internal::Benchmark* bench) {
-    bench->ArgsProduct({{0, 1, 2}, {1, 2}})->ArgNames({"erase", "ratio"});
+void ErasingAndScreen(benchmark::internal::Benchmark* bench) {
+    bench->ArgsProduct({{0, 1, 2}, kScreenHeights})
+        ->ArgNames({"erase", "screen"})
+        ->Unit(benchmark::kMillisecond);
 }
 
 // A horizontal gradient in 24 points over a text longer than the grid.
 AppState GridState(const QTemporaryDir& folder, Erasing erasing) {
     AppState state = DigitsState(folder, kCharacters);
     DisplaySetting& record = state.Settings[0];
+    record.OneByOne = false;
     record.FontSize = 24;
     record.ColorType = ColorRule::HorizontalGradient;
     record.EraseOn = erasing != Erasing::None;
@@ -83,55 +64,29 @@ void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
     bench.counters["rows"] = static_cast<double>(run.RowCount);
 }
 
-void BM_GridLoopWithEvents(benchmark::State& bench) {
-    QTemporaryDir folder;
-    AppState state = GridState(folder, ErasingOf(bench));
-    WindowRun run(state, GridScreen(bench));
-    if (!SurfaceIsFullSize(bench, run.Window)) {
-        return;
-    }
-    long long shown = 0;
-    for (auto _ : bench) {
-        // Reading the text, measuring the grid and clearing the screen belong to the cycle.
-        bench.PauseTiming();
-        StartCycle(run.Saver);
-        PrepareGrid(run.Saver);
-        bench.ResumeTiming();
-        shown += ShowGrid(run.Saver);
-    }
-    ReportGrid(bench, run.Saver.Run, shown);
-}
-BENCHMARK(BM_GridLoopWithEvents)->Apply(ErasingAndRatio)->Unit(benchmark::kMillisecond);
+constexpr Display kGrid{PrepareGrid, ShowGrid, ReportGrid};
 
-// What one grid drew, erasing included, drawn again with no event handling: for the fade that is
-// as many glyphs as that grid's trail repainted.
-void BM_GridBareDrawing(benchmark::State& bench) {
+void BM_GridWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
     AppState state = GridState(folder, ErasingOf(bench));
-    WindowRun run(state, GridScreen(bench));
-    if (!SurfaceIsFullSize(bench, run.Window)) {
-        return;
-    }
-    Surface& screen = run.Window.DrawingSurface();
-    DrawingRecorder recorder(screen);
-    SaverRun recording{state, recorder, run.Services, run.Speaker, {}};
-    StartCycle(recording);
-    PrepareGrid(recording);
-    recorder.Forget();
-    const long long perGrid = ShowGrid(recording);
-    long long shown = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        screen.Clear();
-        bench.ResumeTiming();
-        recorder.Replay(screen);
-        shown += perGrid;
-    }
-    ReportGrid(bench, recording.Run, shown);
-    bench.counters["glyphs_per_character"] =
-        static_cast<double>(recorder.GlyphCount()) / static_cast<double>(perGrid);
+    TimeWithEvents(bench, state, kGrid, ScreenHeightOf(bench));
 }
-BENCHMARK(BM_GridBareDrawing)->Apply(ErasingAndRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridWithEvents)->Apply(ErasingAndScreen);
+
+// For the fade the replay draws as many glyphs as that grid's trail repainted.
+void BM_GridOnSurface(benchmark::State& bench) {
+    QTemporaryDir folder;
+    AppState state = GridState(folder, ErasingOf(bench));
+    TimeOnSurface(bench, state, kGrid, ScreenHeightOf(bench));
+}
+BENCHMARK(BM_GridOnSurface)->Apply(ErasingAndScreen);
+
+void BM_GridMaskCopy(benchmark::State& bench) {
+    QTemporaryDir folder;
+    AppState state = GridState(folder, ErasingOf(bench));
+    TimeMaskCopy(bench, state, kGrid, ScreenHeightOf(bench));
+}
+BENCHMARK(BM_GridMaskCopy)->Apply(ErasingAndScreen);
 
 }  // namespace
 }  // namespace zeto

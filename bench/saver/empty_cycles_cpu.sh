@@ -2,14 +2,8 @@
 # Processor use of a screen saver whose every cycle has nothing to show (its data file is
 # missing): it should rest, not spin. Prints the share of one core over a few seconds.
 # Usage: xvfb-run -a bench/saver/empty_cycles_cpu.sh build/ZETO/zeto [seconds]
-set -eu
-program_source=$1
 seconds=${2:-5}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$program_source" "$work/zeto"
+source "$(dirname "$0")/../program_run.sh" "$1"
 
 {
   printf 'ZETO\r\n%s\r\n%s/\r\n' "$work/missing.txt" "$work"

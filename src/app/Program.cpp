@@ -8,6 +8,7 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/DisplayCheck.h"
+#include "app/IconBeforeMessages.h"
 #include "app/ModeChoice.h"
 #include "app/ProgramIcon.h"
 #include "app/ScreenSaverStart.h"
@@ -72,8 +73,10 @@ int RunProgram(int argc, char* argv[]) {
         Print(stderr, QStringLiteral("zeto: Qt's Japanese translation (qtbase_ja.qm) is missing; "
                                      "Qt's own texts stay English.\n"));
     }
-    // Every window takes it, the about box shows it.
-    QApplication::setWindowIcon(ProgramIcon());
+    // Every window of the settings editor takes it, the about box shows it.
+    if (!hosted && mode == Mode::SettingsWindow) {
+        QApplication::setWindowIcon(ProgramIcon());
+    }
 
     AppState state;
     const ProgramFolders folders = ThisProgramsFolders();
@@ -81,7 +84,8 @@ int RunProgram(int argc, char* argv[]) {
     state.SettingsFolder = folders.Settings;
     // A failure shows when the settings are saved, with its reason.
     QDir().mkpath(state.SettingsFolder);
-    QtMessageBoxes messages;
+    QtMessageBoxes boxes;
+    IconBeforeMessages messages(boxes);
     LoadConfiguration(state, messages);
 
     if (hosted) {

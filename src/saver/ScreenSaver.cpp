@@ -1,5 +1,7 @@
 #include "saver/ScreenSaver.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <cmath>
 
 #include "saver/Cycle.h"
@@ -16,6 +18,9 @@ namespace {
 // background this long, so a run of such cycles does not keep the processor busy.
 constexpr int kEmptyCycleMilliseconds = 500;
 constexpr double kPointerSlack = 5;
+// Each cycle's characters and time, for measuring the rate:
+// QT_LOGGING_RULES="zeto.saver.info=true".
+Q_LOGGING_CATEGORY(cycleLog, "zeto.saver", QtWarningMsg)
 
 }  // namespace
 
@@ -30,6 +35,8 @@ void StartScreenSaver(SaverRun& saver) {
 void RunCycles(SaverRun& saver) {
     Host& host = saver.Services;
     while (!host.Ended()) {
+        QElapsedTimer cycle;
+        cycle.start();
         StartCycle(saver);
         long long shown = 0;
         if (saver.Record().OneByOne) {
@@ -40,6 +47,7 @@ void RunCycles(SaverRun& saver) {
             PrepareGrid(saver);
             shown = ShowGrid(saver);
         }
+        qCInfo(cycleLog, "%lld characters in %lld ms", shown, cycle.elapsed());
         if (shown == 0) {
             host.Sleep(kEmptyCycleMilliseconds);
         }

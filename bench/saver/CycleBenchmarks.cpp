@@ -1,0 +1,147 @@
+// The three ways each display is timed on a screen of a given size: the real loop on a window with
+// its events and repaints, the recorded drawing replayed on a bare image surface, and the same
+// drawing copied from pre-rendered glyph masks, the limit the other two are held against.
+#include "CycleBenchmarks.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <memory>
+
+#include "BenchState.h"
+#include "DrawingRecorder.h"
+#include "MaskCopy.h"
+#include "platform/gui/ColorConversion.h"
+#include "saver/Cycle.h"
+
+namespace zeto {
+
+namespace {
+
+// The screen of that many device pixels, or null.
+QScreen* ScreenOfPixels(QSize pixels) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().size() * screen->devicePixelRatio() == pixels) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+// A window covering the screen of the benchmark's size, or none when there is no such screen.
+std::unique_ptr<WindowRun> RunOnScreen(benchmark::State& bench, AppState& state, int screenHeight) {
+    QScreen* screen = ScreenOfPixels(ScreenPixels(screenHeight));
+    if (screen == nullptr) {
+        bench.SkipWithError("no screen of this size (offscreen platform or Xvfb at this size)");
+        return nullptr;
+    }
+    bench.counters["ratio"] = screen->devicePixelRatio();
+    return std::make_unique<WindowRun>(state, screen);
+}
+
+// One cycle of the display on the window, recorded after its preparation.
+struct RecordedCycle {
+    RecordedCycle(WindowRun& run, AppState& state, const Display& display)
+        : Recorder(run.Window.DrawingSurface()),
+          Saver{state, Recorder, run.Services, run.Speaker, {}} {
+        StartCycle(Saver);
+        display.Prepare(Saver);
+        Recorder.Forget();
+        Shown = display.Show(Saver);
+    }
+
+    DrawingRecorder Recorder;
+    SaverRun Saver;
+    long long Shown = 0;
+};
+
+double DotsPerInch(const ImageSurface& surface) {
+    return kTwipsPerInch / surface.TwipsPerPixel();
+}
+
+// A bare surface like the window's, in the cycle's font and background.
+std::unique_ptr<ImageSurface> SurfaceLike(const ImageSurface& window) {
+    auto surface = std::make_unique<ImageSurface>(window.Image().size(), DotsPerInch(window));
+    surface->SetFont(window.Font());
+    surface->SetBackColor(window.BackColor());
+    return surface;
+}
+
+}  // namespace
+
+QSize ScreenPixels(int height) {
+    return QSize(height * 16 / 9, height);
+}
+
+void TimeWithEvents(benchmark::State& bench, AppState& state, const Display& display,
+                    int screenHeight) {
+    const std::unique_ptr<WindowRun> run = RunOnScreen(bench, state, screenHeight);
+    if (!run) {
+        return;
+    }
+    long long shown = 0;
+    for (auto _ : bench) {
+        // Reading the text, measuring and clearing the screen belong to the cycle.
+        bench.PauseTiming();
+        StartCycle(run->Saver);
+        display.Prepare(run->Saver);
+        bench.ResumeTiming();
+        shown += display.Show(run->Saver);
+    }
+    display.Report(bench, run->Saver.Run, shown);
+}
+
+void TimeOnSurface(benchmark::State& bench, AppState& state, const Display& display,
+                   int screenHeight) {
+    const std::unique_ptr<WindowRun> run = RunOnScreen(bench, state, screenHeight);
+    if (!run) {
+        return;
+    }
+    const RecordedCycle cycle(*run, state, display);
+    const std::unique_ptr<ImageSurface> surface = SurfaceLike(run->Window.DrawingSurface());
+    long long shown = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        surface->Clear();
+        bench.ResumeTiming();
+        cycle.Recorder.Replay(*surface);
+        shown += cycle.Shown;
+    }
+    display.Report(bench, cycle.Saver.Run, shown);
+    bench.counters["glyphs_per_character"] =
+        static_cast<double>(cycle.Recorder.GlyphCount()) / static_cast<double>(cycle.Shown);
+}
+
+void TimeMaskCopy(benchmark::State& bench, AppState& state, const Display& display,
+                  int screenHeight) {
+    const std::unique_ptr<WindowRun> run = RunOnScreen(bench, state, screenHeight);
+    if (!run) {
+        return;
+    }
+    const RecordedCycle cycle(*run, state, display);
+    const ImageSurface& window = run->Window.DrawingSurface();
+    const MaskCopy masks(cycle.Recorder.Drawn(), window.Font(), DotsPerInch(window));
+    const QColor background = ToQColor(window.BackColor());
+    QImage image(window.Image().size(), QImage::Format_RGB32);
+    // Without the clears every glyph stays: the masks must give the surface's pixels.
+    const std::unique_ptr<ImageSurface> surface = SurfaceLike(window);
+    cycle.Recorder.Replay(*surface, false);
+    image.fill(background);
+    masks.Draw(image, false);
+    if (image != surface->Image()) {
+        bench.SkipWithError("the glyph masks draw other pixels than the surface");
+        return;
+    }
+    long long shown = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        image.fill(background);
+        bench.ResumeTiming();
+        masks.Draw(image);
+        benchmark::ClobberMemory();
+        shown += cycle.Shown;
+    }
+    display.Report(bench, cycle.Saver.Run, shown);
+}
+
+}  // namespace zeto

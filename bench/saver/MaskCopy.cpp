@@ -1,0 +1,129 @@
+// The physical limit of drawing a recorded glyph stream: each distinct text rendered once as a
+// mask, then every glyph a fill of its mask's pixels in its colour, straight into the image.
+#include "MaskCopy.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+#include "platform/gui/ColorConversion.h"
+
+namespace zeto {
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+constexpr QRgb kMaskInk = 0xFFFFFFFF;
+
+// The font as the image surface builds it: whole pixels, no anti-aliasing.
+QFont SurfaceFont(const FontSpec& spec, double dotsPerInch) {
+    QFont font(spec.Name);
+    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Fills the part of `box` inside `image` with `color`.
+void FillBox(QImage& image, QRect box, QRgb color) {
+    box &= image.rect();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + box.left(), box.width(), color);
+    }
+}
+
+}  // namespace
+
+MaskCopy::MaskCopy(const std::vector<DrawingRecorder::Drawing>& drawn, const FontSpec& font,
+                   double dotsPerInch) {
+    const QFont qtFont = SurfaceFont(font, dotsPerInch);
+    const QFontMetrics pixelMetrics(qtFont);
+    const QFontMetricsF metrics(qtFont);
+    const double twipsPerPixel = kTwipsPerInch / dotsPerInch;
+    QHash<QString, const Mask*> byText;
+    for (const DrawingRecorder::Drawing& drawing : drawn) {
+        if (drawing.clears) {
+            steps_.push_back(Step{nullptr, QPoint(), ToQColor(drawing.color).rgb()});
+            continue;
+        }
+        if (drawing.text.isEmpty()) {
+            continue;
+        }
+        const Mask*& mask = byText[drawing.text];
+        if (mask == nullptr) {
+            // Wide enough for any overhang: the glyphs' bounds, the advance box and a margin.
+            const QRect area =
+                (pixelMetrics.boundingRect(drawing.text).translated(0, pixelMetrics.ascent()) |
+                 QRect(0, 0, qCeil(metrics.horizontalAdvance(drawing.text)), pixelMetrics.height()))
+                    .adjusted(-pixelMetrics.height(), -pixelMetrics.height(), pixelMetrics.height(),
+                              pixelMetrics.height());
+            QImage ink(area.size(), QImage::Format_RGB32);
+            ink.fill(Qt::black);
+            {
+                QPainter painter(&ink);
+                painter.setFont(qtFont);
+                painter.setPen(Qt::white);
+                painter.drawText(QPoint(-area.left(), pixelMetrics.ascent() - area.top()),
+                                 drawing.text);
+            }
+            Mask& made = masks_.emplace_back();
+            for (int y = 0; y < ink.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+                for (int x = 0; x < ink.width();) {
+                    if (row[x] != kMaskInk) {
+                        ++x;
+                        continue;
+                    }
+                    const int start = x;
+                    while (x < ink.width() && row[x] == kMaskInk) {
+                        ++x;
+                    }
+                    made.runs.push_back(Run{area.left() + start, area.top() + y, x - start});
+                    made.box |= QRect(area.left() + start, area.top() + y, x - start, 1);
+                }
+            }
+            mask = &made;
+        }
+        // The pen snaps to whole pixels as on the surface.
+        steps_.push_back(
+            Step{mask, QPoint(qRound(drawing.x / twipsPerPixel), qRound(drawing.y / twipsPerPixel)),
+                 ToQColor(drawing.color).rgb()});
+    }
+}
+
+void MaskCopy::Draw(QImage& image, bool withClears) const {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    const int height = image.height();
+    QRect drawnSinceClear;
+    for (const Step& step : steps_) {
+        if (step.mask == nullptr) {
+            if (withClears) {
+                FillBox(image, drawnSinceClear, step.color);
+            }
+            drawnSinceClear = QRect();
+            continue;
+        }
+        for (const Run& run : step.mask->runs) {
+            const int y = step.pen.y() + run.dy;
+            const int left = std::max(0, step.pen.x() + run.dx);
+            const int right = std::min(width, step.pen.x() + run.dx + run.length);
+            if (y < 0 || y >= height || left >= right) {
+                continue;
+            }
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left,
+                        step.color);
+        }
+        drawnSinceClear |= step.mask->box.translated(step.pen);
+    }
+}
+
+}  // namespace zeto
