@@ -11,23 +11,13 @@
 #include <algorithm>
 
 #include "platform/gui/ColorConversion.h"
+#include "platform/qt/ImageSurface.h"
 
 namespace zeto {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
 constexpr QRgb kMaskInk = 0xFFFFFFFF;
-
-// The font as the image surface builds it: whole pixels, no anti-aliasing.
-QFont SurfaceFont(const FontSpec& spec, double dotsPerInch) {
-    QFont font(spec.Name);
-    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 // Fills the part of `box` inside `image` with `color`.
 void FillBox(QImage& image, QRect box, QRgb color) {

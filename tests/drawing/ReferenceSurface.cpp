@@ -6,19 +6,11 @@
 
 #include "platform/DefaultFace.h"
 #include "platform/gui/ColorConversion.h"
+#include "platform/qt/ImageSurface.h"
 
 namespace zeto::test {
 
 namespace {
-
-QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
-    QFont font(spec.Name);
-    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / 72)));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 const FontSpec kStartFont{kDefaultFaceName, 9, false, false};
 
@@ -28,7 +20,7 @@ ReferenceSurface::ReferenceSurface(QSize pixels, double dotsPerInch)
     : PenSurface(0x000000, 0xFFFFFF, kStartFont),
       image_(pixels, QImage::Format_RGB32),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
-      qtFont_(ToQFont(kStartFont, dotsPerInch)),
+      qtFont_(SurfaceFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
       pixelMetrics_(qtFont_) {
     const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
@@ -52,7 +44,7 @@ void ReferenceSurface::SetBackColor(PackedColor color) {
 
 void ReferenceSurface::SetFont(const FontSpec& font) {
     font_ = font;
-    qtFont_ = ToQFont(font, kTwipsPerInch / twipsPerPixel_);
+    qtFont_ = SurfaceFont(font, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
     pixelMetrics_ = QFontMetrics(qtFont_);
 }

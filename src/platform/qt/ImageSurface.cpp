@@ -26,18 +26,6 @@ constexpr qint64 kMaxScratchPixels = 1 << 22;
 // Where a text too large to draw into a scratch image may change pixels: anywhere.
 const QRect kEverywhere(QPoint(-(1 << 24), -(1 << 24)), QPoint(1 << 24, 1 << 24));
 
-QFont ToQFont(const FontSpec& spec, double dotsPerInch) {
-    QFont font(spec.Name);
-    // Whole pixels, as the glyphs are rasterised; at least one so a size of 0 still measures.
-    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    // Without anti-aliasing every glyph pixel is the pen colour, so redrawing in the
-    // background colour erases it exactly.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 // `text` shaped in `font` on one left-to-right line, as QPainter::drawText shapes it, with the
 // glyph positions moved so the baseline starts at 0, 0.
 QList<QGlyphRun> BaselineGlyphRuns(const QString& text, const QFont& font) {
@@ -139,11 +127,23 @@ constexpr PackedColor kStartForeColor = 0xFFFFFF;
 
 }  // namespace
 
+QFont SurfaceFont(const FontSpec& spec, double dotsPerInch) {
+    QFont font(spec.Name);
+    // Whole pixels, as the glyphs are rasterised; at least one so a size of 0 still measures.
+    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    // Without anti-aliasing every glyph pixel is the pen colour, so redrawing in the
+    // background colour erases it exactly.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
       image_(pixels, QImage::Format_RGB32),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
-      qtFont_(ToQFont(kStartFont, dotsPerInch)),
+      qtFont_(SurfaceFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
       pixelMetrics_(qtFont_),
       filledColor_(kStartBackColor) {
@@ -190,7 +190,7 @@ void ImageSurface::SetFont(const FontSpec& font) {
 
 void ImageSurface::BuildFont() {
     EndPainting();
-    qtFont_ = ToQFont(font_, kTwipsPerInch / twipsPerPixel_);
+    qtFont_ = SurfaceFont(font_, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
     pixelMetrics_ = QFontMetrics(qtFont_);
     shaped_.clear();

@@ -24,6 +24,9 @@ struct PixelSpan {
     int Right = 0;
 };
 
+// The font glyphs are drawn in at `dotsPerInch`: whole pixels, no anti-aliasing.
+QFont SurfaceFont(const FontSpec& spec, double dotsPerInch);
+
 class ImageSurface : public PenSurface {
 public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.
