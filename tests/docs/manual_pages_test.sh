@@ -33,7 +33,7 @@ done
 
 # The options, from the lines of --help that start with one.
 for language in C.UTF-8 ja_JP.UTF-8; do
-  LANG=$language LC_ALL= env -u LANGUAGE "$program" --help |
+  LANG=$language LC_ALL='' env -u LANGUAGE "$program" --help |
     grep -oP '^  \K[-/][^ ,]+(, [-/][^ ,]+)*' | tr ',' '\n' | tr -d ' ' >>"$work/options"
 done
 sort -u "$work/options" -o "$work/options"
