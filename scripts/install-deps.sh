@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
+  qt6-wayland sway grim wtype xtrace
 )
 
 missing=()

@@ -30,7 +30,10 @@ MirrorWindow::MirrorWindow(SaverWindow& source, QScreen* screen)
 void MirrorWindow::ShowOnTop() {
     setGeometry(screen_->geometry());
     setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
+    // A Wayland compositor places windows itself: only full screen on the window's screen puts a
+    // copy on its own output.
+    setScreen(screen_);
+    showFullScreen();
     raise();
 }
 
