@@ -34,6 +34,7 @@ cases=(
   "C.UTF-8||--bogus|2|-|unknown option --bogus; see zeto --help"
   "ja_JP.UTF-8||/s --bogus|2|-|--bogus というオプションはありません"
   "C.UTF-8||--root|1|-|no X display"
+  "C.UTF-8|:97|--root|1|-|no X display"
   "C.UTF-8||--window-id 0x2a|1|-|no X display"
   "C.UTF-8||--window-id abc|1|-|\"abc\" is not a window id"
 )

@@ -50,9 +50,14 @@ for typed_on in 1 0; do
     output_covered "${outputs[$i]}" "${sizes[$i]}" "$shots/wayland-${outputs[$i]}.png"
   done
   swaymsg focus output "${outputs[$typed_on]}" >/dev/null
-  sleep 0.3
-  wtype a
-  ended_within $pid 5 || fail "a key typed on ${outputs[$typed_on]} did not end the screen saver"
+  # Each wtype brings a new keyboard that the compositor announces with its key; a loaded machine
+  # may see the first before the window is active, as no real keyboard appears with its first key.
+  for _ in 1 2 3; do
+    sleep 0.5
+    wtype a
+    ended_within $pid 2 && break
+  done
+  kill -0 $pid 2>/dev/null && fail "a key typed on ${outputs[$typed_on]} did not end the screen saver"
   kill $pid 2>/dev/null
   wait $pid 2>/dev/null
 done
