@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -51,7 +52,17 @@ HostWindowPainter::~HostWindowPainter() {
 
 bool HostWindowPainter::Put(const QImage& frame, QRect area) {
     xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || (depth_ != 24 && depth_ != 32)) {
+    if (connection == nullptr) {
+        return false;
+    }
+    if (depth_ != 24 && depth_ != 32) {
+        if (!depthReported_) {
+            std::fprintf(stderr,
+                         "zeto: cannot draw in the host's window: its colour depth is %d bits, "
+                         "not 24 or 32.\n",
+                         depth_);
+            depthReported_ = true;
+        }
         return false;
     }
     area &= frame.rect();

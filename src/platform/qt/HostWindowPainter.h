@@ -21,7 +21,8 @@ public:
     HostWindowPainter& operator=(const HostWindowPainter&) = delete;
 
     // Copies `area` (device pixels) of `frame`, which has the window's size, into the window.
-    // False when the window cannot take 32-bit pixels (a depth other than 24 or 32).
+    // False when the window cannot take 32-bit pixels (a depth other than 24 or 32, said once on
+    // standard error).
     [[nodiscard]] bool Put(const QImage& frame, QRect area);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -30,6 +31,8 @@ private:
     WId window_;
     std::uint32_t context_ = 0;
     std::uint8_t depth_ = 0;
+    // A window of another depth is said once, not at every picture.
+    bool depthReported_ = false;
     std::function<void()> onExposed_;
 };
 
