@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-  qt6-wayland xscreensaver sway swayidle grim wtype groff-base bsdextrautils procps
+  qt6-wayland xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
 )
 
 missing=()

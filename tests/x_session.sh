@@ -1,7 +1,7 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
 # single-instance lock is the test's own), fail, ended_within, visible_window, shot_until, focus,
-# shown, finish and the file writers of settings_files.sh.
+# shown, start_watched, how_it_ended, finish and the file writers of settings_files.sh.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
@@ -82,6 +82,32 @@ focus() {
 # Prints the id of the window titled exactly $1 once it shows, waiting up to 10 seconds.
 shown() {
   visible_window --name "^$1\$"
+}
+
+# Starts the remaining arguments in the background under a watcher that writes how the program
+# ended, "signal N" or "status N", to the file $1; leaves the program's process id in $pid. Tells
+# a death by a signal from an exit status, which a shell's wait cannot.
+start_watched() {
+  local result=$1
+  shift
+  rm -f "$result" "$result.pid"
+  perl -e 'my ($result, @command) = @ARGV;
+    my $child = fork // die "fork: $!";
+    if ($child == 0) { exec @command or exit 127 }
+    open my $file, ">", "$result.pid" or die; print $file "$child\n"; close $file;
+    waitpid $child, 0;
+    open $file, ">", "$result.part" or die;
+    print $file ($? & 127 ? "signal " . ($? & 127) : "status " . ($? >> 8)), "\n";
+    close $file; rename "$result.part", $result' "$result" "$@" &
+  until [ -s "$result.pid" ]; do sleep 0.01; done
+  pid=$(cat "$result.pid")
+}
+
+# How the program started by start_watched with result file $1 ended; waits up to 5 s for it.
+how_it_ended() {
+  local deadline=$((SECONDS + 5))
+  until [ -s "$1" ] || [ $SECONDS -ge $deadline ]; do sleep 0.05; done
+  cat "$1" 2>/dev/null || echo "still running"
 }
 
 # Reports and exits with the test's result.

@@ -1,7 +1,31 @@
 // Which window the command-line switch asks for, and the window a screen-saver host hands over.
 #include "app/ModeChoice.h"
 
+#include <QCommandLineParser>
+
 namespace zeto {
+
+namespace {
+
+const QString kRoot = QStringLiteral("root");
+const QString kWindowId = QStringLiteral("window-id");
+
+// The unknown option `name` as the user wrote it with two dashes, if they did: a word such as
+// "-s" keeps the switch rule and ends the program quietly.
+bool WrittenWithTwoDashes(const QStringList& arguments, const QString& name) {
+    const QString word = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) {
+            return false;
+        }
+        if (argument == word || argument.startsWith(word + QLatin1Char('='))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Mode ChooseMode(const QString& arguments) {
     qsizetype start = 0;
@@ -18,26 +42,47 @@ Mode ChooseMode(const QString& arguments) {
     return Mode::Nothing;
 }
 
-std::optional<HostedWindow> ChooseHostedWindow(const QStringList& arguments) {
-    HostedWindow hosted;
-    bool asked = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& word = arguments[i];
-        if (word == QLatin1String("--root") || word == QLatin1String("-root")) {
-            hosted.Root = true;
-            asked = true;
-        } else if (word == QLatin1String("--window-id") || word == QLatin1String("-window-id")) {
-            if (i + 1 >= arguments.size()) {
-                return std::nullopt;
-            }
-            hosted.WindowId = ParseWindowId(arguments[++i]);
-            if (!hosted.WindowId) {
-                return std::nullopt;
-            }
-            asked = true;
+LongOptions ReadLongOptions(const QStringList& arguments, const QString& hostEnvironmentWindow) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Help and version are answered before this; they are ours wherever they stand.
+    parser.addOptions({QCommandLineOption(kRoot), QCommandLineOption(kWindowId, {}, kWindowId),
+                       QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+                       QCommandLineOption(QStringLiteral("version"))});
+    // False for unknown options and a missing value, both looked at below.
+    static_cast<void>(parser.parse(QStringList(QStringLiteral("zeto")) + arguments));
+
+    LongOptions options;
+    for (const QString& name : parser.unknownOptionNames()) {
+        if (WrittenWithTwoDashes(arguments, name)) {
+            options.Unknown = QStringLiteral("--") + name;
+            return options;
         }
     }
-    return asked ? std::optional<HostedWindow>(hosted) : std::nullopt;
+    if (!parser.isSet(kRoot) && !parser.isSet(kWindowId)) {
+        return options;
+    }
+    HostedWindow hosted;
+    hosted.Root = parser.isSet(kRoot);
+    if (parser.isSet(kWindowId)) {
+        // A missing value leaves the option set with none.
+        const QStringList values = parser.values(kWindowId);
+        const QString text = values.isEmpty() ? QString() : values.constLast();
+        hosted.WindowId = ParseWindowId(text);
+        if (!hosted.WindowId) {
+            options.BadWindowId = UnusableWindowId{text, false};
+            return options;
+        }
+    } else if (!hostEnvironmentWindow.isEmpty()) {
+        hosted.WindowId = ParseWindowId(hostEnvironmentWindow);
+        hosted.WindowIdFromEnvironment = true;
+        if (!hosted.WindowId) {
+            options.BadWindowId = UnusableWindowId{hostEnvironmentWindow, true};
+            return options;
+        }
+    }
+    options.Hosted = hosted;
+    return options;
 }
 
 std::optional<quint64> ParseWindowId(const QString& text) {
@@ -49,7 +94,8 @@ std::optional<quint64> ParseWindowId(const QString& text) {
     } else {
         id = trimmed.toULongLong(&ok, 10);
     }
-    if (!ok || id == 0) {
+    // X window ids are 32 bits.
+    if (!ok || id == 0 || id > 0xFFFFFFFFu) {
         return std::nullopt;
     }
     return id;

@@ -19,13 +19,31 @@ Mode ChooseMode(const QString& arguments);
 struct HostedWindow {
     // "--root": the host's window from the environment, else the root window.
     bool Root = false;
-    // "--window-id ID": this window; it wins over Root, as a preview appends it to the command.
+    // "--window-id ID", else $XSCREENSAVER_WINDOW with --root; a preview appends the option to
+    // the host's command, so it wins.
     std::optional<quint64> WindowId;
+    bool WindowIdFromEnvironment = false;
 };
 
-// The host's request among `arguments` (the words after the program's name, in any order);
-// nothing when no word asks to draw in a host's window or the window id is not a number.
-std::optional<HostedWindow> ChooseHostedWindow(const QStringList& arguments);
+// A window id that names no window: what was given and where.
+struct UnusableWindowId {
+    QString Text;
+    bool FromEnvironment = false;
+};
+
+// What the words starting with "--" ask for. The switch rule above decides everything else.
+struct LongOptions {
+    std::optional<HostedWindow> Hosted;
+    // The first "--" word that is not one of ours, without its value; the program opens nothing.
+    QString Unknown;
+    std::optional<UnusableWindowId> BadWindowId;
+};
+
+// Reads "--root" and "--window-id ID" (also with one dash, as older hosts write them) anywhere
+// among `arguments`, the words after the program's name. `hostEnvironmentWindow` is
+// $XSCREENSAVER_WINDOW, used with --root when no --window-id is given.
+[[nodiscard]] LongOptions ReadLongOptions(const QStringList& arguments,
+                                          const QString& hostEnvironmentWindow);
 
 // A window id in decimal or as 0x hex; nothing when it is not a positive number.
 std::optional<quint64> ParseWindowId(const QString& text);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/CommandLineHelp.h"
+#include "app/CommandLineMessages.h"
 #include "app/DisplayCheck.h"
 #include "app/IconBeforeMessages.h"
 #include "app/ModeChoice.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/JapaneseFonts.h"
 #include "platform/qt/QtJapaneseTexts.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/TerminationSignals.h"
 #include "settings/AppState.h"
 #include "settings/Configuration.h"
 
@@ -42,30 +44,48 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-int RunProgram(int argc, char* argv[]) {
+ProgramEnd RunProgram(int argc, char* argv[]) {
     const QStringList arguments = Arguments(argc, argv);
-    if (const std::optional<QString> information =
-            InformationAskedFor(arguments, QLocale::system())) {
+    const QLocale locale = QLocale::system();
+    if (const std::optional<QString> information = InformationAskedFor(arguments, locale)) {
         Print(stdout, *information);
-        return 0;
+        return {};
     }
+    const LongOptions options =
+        ReadLongOptions(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
+    if (!options.Unknown.isEmpty()) {
+        Print(stderr, UnknownOptionText(options.Unknown, locale));
+        return {2};
+    }
+    if (options.BadWindowId) {
+        Print(stderr, NotAWindowIdText(*options.BadWindowId, locale));
+        return {1};
+    }
+    const std::optional<HostedWindow>& hosted = options.Hosted;
     const Mode mode = ChooseMode(arguments.join(QLatin1Char(' ')));
-    if (!DisplayNamed()) {
-        if (mode == Mode::Nothing) {
-            return 0;
+    if (hosted) {
+        // A host's window is an X window, also inside a Wayland session: X11 whatever the session.
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            Print(stderr, NoXDisplayText(locale));
+            return {1};
         }
-        Print(stderr, NoDisplayText(QLocale::system()));
-        return 1;
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (!DisplayNamed()) {
+        if (mode == Mode::Nothing) {
+            return {};
+        }
+        Print(stderr, NoDisplayText(locale));
+        return {1};
     }
 
     // A screen-saver host owns the session and may run a copy per monitor: no single instance.
-    const std::optional<HostedWindow> hosted = ChooseHostedWindow(arguments);
     SingleInstance instance;
     if (!hosted && !instance.Acquire()) {
-        return 0;
+        return {};
     }
 
-    std::optional<WindowSystemStartGuard> guard(std::in_place);
+    std::optional<WindowSystemStartGuard> guard(
+        std::in_place, hosted ? NoXDisplayText(locale) : WindowSystemFailureText(locale));
     QApplication application(argc, argv);
     guard.reset();
     SetUpJapaneseFonts();
@@ -99,7 +119,15 @@ int RunProgram(int argc, char* argv[]) {
         case Mode::Nothing:
             break;
     }
-    return 0;
+    return {};
+}
+
+int FinishProgram(ProgramEnd end) {
+    if (end.Signal != 0) {
+        EndBySignal(end.Signal);
+        return 128 + end.Signal;
+    }
+    return end.Status;
 }
 
 }  // namespace zeto

@@ -1,10 +1,13 @@
 // Opens the screen-saver window and runs its cycles until input, or the host, ends them.
 #include "app/ScreenSaverStart.h"
 
+#include <cstdio>
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "app/CommandLineMessages.h"
 #include "platform/pulse/PulseSound.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
@@ -18,17 +21,9 @@ namespace zeto {
 
 namespace {
 
-// The window a host asks for: the preview's id, else the host's window from the environment,
-// else the root window.
+// The window a host asks for, else the root window.
 WId HostWindowId(const HostedWindow& hosted) {
-    if (hosted.WindowId) {
-        return static_cast<WId>(*hosted.WindowId);
-    }
-    if (const std::optional<quint64> fromHost =
-            ParseWindowId(qEnvironmentVariable("XSCREENSAVER_WINDOW"))) {
-        return static_cast<WId>(*fromHost);
-    }
-    return RootWindowId();
+    return hosted.WindowId ? static_cast<WId>(*hosted.WindowId) : RootWindowId();
 }
 
 // Held by the one copy that speaks when a host runs a copy per monitor.
@@ -46,7 +41,7 @@ std::unique_ptr<QLockFile> TakeSoundLock() {
 }
 
 // Runs the cycles in `window` until the host is asked to end, by input or by a signal.
-int RunIn(AppState& state, SaverWindow& window, QtHost& host) {
+ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host) {
     const TerminationSignals termination([&host] { host.End(); });
     // The window keeps painting and noticing input while a sound plays.
     PulseSound sound([&host] {
@@ -59,12 +54,12 @@ int RunIn(AppState& state, SaverWindow& window, QtHost& host) {
         window.SetPointerMoveHandler([&saver](double x, double y) { OnPointerMove(saver, x, y); });
     }
     StartScreenSaver(saver);
-    return 0;
+    return {0, termination.Received()};
 }
 
 }  // namespace
 
-int RunScreenSaver(AppState& state) {
+ProgramEnd RunScreenSaver(AppState& state) {
     SaverWindow window;
     QtHost host(window);
     ScreenMirrors mirrors(window);
@@ -72,10 +67,14 @@ int RunScreenSaver(AppState& state) {
     return RunIn(state, window, host);
 }
 
-int RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
+ProgramEnd RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
     const WId id = HostWindowId(hosted);
-    if (id == 0) {
-        return 0;
+    // A host must be able to tell that its module drew nothing.
+    if (id == 0 || !NativeWindowSize(id)) {
+        const QByteArray line =
+            NoSuchWindowText(id, hosted.WindowIdFromEnvironment, QLocale::system()).toLocal8Bit();
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+        return {1, 0};
     }
     SaverWindow window(id);
     QtHost host(window);

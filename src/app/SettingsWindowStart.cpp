@@ -1,6 +1,7 @@
 // The settings window's run: until it closes, then the screen saver when it asked for one.
 #include "app/SettingsWindowStart.h"
 
+#include <QApplication>
 #include <QEventLoop>
 
 #include "app/ScreenSaverStart.h"
@@ -8,28 +9,50 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/TerminationSignals.h"
 #include "settings/AppState.h"
 
 namespace zeto {
 
-int RunSettingsWindow(AppState& state) {
+namespace {
+
+// Dialogs over the window go first, so their own loops return before the window closes.
+void CloseAsTheUserWould(QWidget& window) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &window && widget->isVisible() && widget->isModal()) {
+            widget->close();
+        }
+    }
+    window.close();
+}
+
+}  // namespace
+
+ProgramEnd RunSettingsWindow(AppState& state) {
     QtDialogs dialogs;
     QtMessageBoxes messages;
     QtShell shell;
     bool screenSaverRequested = false;
+    int signal = 0;
     {
         SettingsWindow window(state, dialogs, messages, shell);
         dialogs.SetOwner(&window);
         QEventLoop loop;
         QObject::connect(&window, &SettingsWindow::Closed, &loop, &QEventLoop::quit);
+        // At logout the session ends the window with SIGTERM or SIGHUP.
+        const TerminationSignals termination([&window] { CloseAsTheUserWould(window); });
         window.show();
         loop.exec();
         screenSaverRequested = window.ScreenSaverRequested();
+        signal = termination.Received();
+    }
+    if (signal != 0) {
+        return {0, signal};
     }
     if (screenSaverRequested) {
         return RunScreenSaver(state);
     }
-    return 0;
+    return {};
 }
 
 }  // namespace zeto

@@ -2,5 +2,6 @@
 #include "app/Program.h"
 
 int main(int argc, char* argv[]) {
-    return zeto::RunProgram(argc, argv);
+    // Every object of the run is gone before a caught signal is raised again.
+    return zeto::FinishProgram(zeto::RunProgram(argc, argv));
 }

@@ -36,44 +36,80 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"-s", Mode::Nothing}, SwitchCase{"s", Mode::Nothing},
                       SwitchCase{"/", Mode::Nothing}, SwitchCase{" /x /s", Mode::Nothing}));
 
-struct HostCase {
+// What the long options should give: a host's window, an unknown option, or a bad window id.
+struct LongOptionsCase {
     std::vector<const char*> arguments;
-    std::optional<HostedWindow> expected;
+    const char* environmentWindow;
+    std::optional<HostedWindow> hosted;
+    QString unknown;
+    std::optional<UnusableWindowId> badWindowId;
 };
 
-TEST(HostedWindowTest, RootAndWindowIdAnywhereAmongTheArguments) {
-    const auto root = [] { return std::optional<HostedWindow>(HostedWindow{true, std::nullopt}); };
-    const auto window = [](bool isRoot, quint64 id) {
-        return std::optional<HostedWindow>(HostedWindow{isRoot, id});
+TEST(LongOptionsTest, HostsWindowsUnknownOptionsAndBadIdsAnywhereAmongTheArguments) {
+    const auto window = [](bool isRoot, std::optional<quint64> id, bool fromEnvironment = false) {
+        return std::optional<HostedWindow>(HostedWindow{isRoot, id, fromEnvironment});
     };
-    const HostCase cases[] = {
-        {{}, std::nullopt},
-        {{"/s"}, std::nullopt},
-        {{"--root"}, root()},
-        {{"-root"}, root()},
-        {{"/s", "--root"}, root()},
-        {{"--window-id", "0x600E22"}, window(false, 0x600E22)},
-        {{"-window-id", "6295074"}, window(false, 6295074)},
-        {{"--root", "--window-id", "0X1a"}, window(true, 0x1A)},
-        {{"--window-id", "12", "/s"}, window(false, 12)},
-        {{"--window-id"}, std::nullopt},
-        {{"--window-id", "0"}, std::nullopt},
-        {{"--window-id", "0x"}, std::nullopt},
-        {{"--window-id", "zeto"}, std::nullopt},
-        {{"--window-id", "-5"}, std::nullopt},
-        {{"--windowid", "5"}, std::nullopt},
+    const auto bad = [](const char* text, bool fromEnvironment = false) {
+        return std::optional<UnusableWindowId>(
+            UnusableWindowId{QString::fromUtf8(text), fromEnvironment});
     };
-    for (const HostCase& c : cases) {
+    const QString none;
+    const LongOptionsCase cases[] = {
+        // Words without two dashes are the switch rule's business.
+        {{}, "", std::nullopt, none, std::nullopt},
+        {{"/s"}, "", std::nullopt, none, std::nullopt},
+        {{"-s"}, "", std::nullopt, none, std::nullopt},
+        {{"/p", "1234"}, "", std::nullopt, none, std::nullopt},
+        {{"/s", "--help"}, "", std::nullopt, none, std::nullopt},
+        {{"-h"}, "", std::nullopt, none, std::nullopt},
+        // A host's window.
+        {{"--root"}, "", window(true, std::nullopt), none, std::nullopt},
+        {{"-root"}, "", window(true, std::nullopt), none, std::nullopt},
+        {{"/s", "--root"}, "", window(true, std::nullopt), none, std::nullopt},
+        {{"--root"}, "0x2A", window(true, 0x2A, true), none, std::nullopt},
+        {{"--window-id", "0x600E22"}, "", window(false, 0x600E22), none, std::nullopt},
+        {{"--window-id=77"}, "", window(false, 77), none, std::nullopt},
+        {{"-window-id", "6295074"}, "", window(false, 6295074), none, std::nullopt},
+        {{"--root", "--window-id", "0X1a"}, "0x2A", window(true, 0x1A), none, std::nullopt},
+        {{"--window-id", "12", "/s"}, "", window(false, 12), none, std::nullopt},
+        // Not ours.
+        {{"--bogus"}, "", std::nullopt, QStringLiteral("--bogus"), std::nullopt},
+        {{"/s", "--bogus=1"}, "", std::nullopt, QStringLiteral("--bogus"), std::nullopt},
+        {{"--windowid", "5"}, "", std::nullopt, QStringLiteral("--windowid"), std::nullopt},
+        {{"--root", "--s"}, "", std::nullopt, QStringLiteral("--s"), std::nullopt},
+        // Window ids that can name no window, in either order with the switch.
+        {{"--window-id"}, "", std::nullopt, none, bad("")},
+        {{"--window-id", ""}, "", std::nullopt, none, bad("")},
+        {{"--window-id", "0"}, "", std::nullopt, none, bad("0")},
+        {{"/s", "--window-id", "0"}, "", std::nullopt, none, bad("0")},
+        {{"--window-id", "0", "/s"}, "", std::nullopt, none, bad("0")},
+        {{"--window-id", "-1"}, "", std::nullopt, none, bad("-1")},
+        {{"--window-id", "abc"}, "", std::nullopt, none, bad("abc")},
+        {{"--window-id", "0x"}, "", std::nullopt, none, bad("0x")},
+        {{"--window-id", "0x100000000"}, "", std::nullopt, none, bad("0x100000000")},
+        {{"--root"}, "abc", std::nullopt, none, bad("abc", true)},
+        {{"--root"}, "0", std::nullopt, none, bad("0", true)},
+    };
+    for (const LongOptionsCase& c : cases) {
         QStringList arguments;
         for (const char* word : c.arguments) {
             arguments << QString::fromUtf8(word);
         }
-        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const std::optional<HostedWindow> hosted = ChooseHostedWindow(arguments);
-        ASSERT_EQ(hosted.has_value(), c.expected.has_value());
-        if (hosted) {
-            EXPECT_EQ(hosted->Root, c.expected->Root);
-            EXPECT_EQ(hosted->WindowId, c.expected->WindowId);
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString() +
+                     " with $XSCREENSAVER_WINDOW " + c.environmentWindow);
+        const LongOptions options =
+            ReadLongOptions(arguments, QString::fromUtf8(c.environmentWindow));
+        EXPECT_EQ(options.Unknown, c.unknown);
+        ASSERT_EQ(options.BadWindowId.has_value(), c.badWindowId.has_value());
+        if (options.BadWindowId) {
+            EXPECT_EQ(options.BadWindowId->Text, c.badWindowId->Text);
+            EXPECT_EQ(options.BadWindowId->FromEnvironment, c.badWindowId->FromEnvironment);
+        }
+        ASSERT_EQ(options.Hosted.has_value(), c.hosted.has_value());
+        if (options.Hosted) {
+            EXPECT_EQ(options.Hosted->Root, c.hosted->Root);
+            EXPECT_EQ(options.Hosted->WindowId, c.hosted->WindowId);
+            EXPECT_EQ(options.Hosted->WindowIdFromEnvironment, c.hosted->WindowIdFromEnvironment);
         }
     }
 }

@@ -31,6 +31,12 @@ cases=(
   "ja_JP.UTF-8|||1|-|画面に接続できない"
   "C.UTF-8||/p 1234|0|-|-"
   "C.UTF-8|:97|/s|1|-|no display"
+  "C.UTF-8||--bogus|2|-|unknown option --bogus; see zeto --help"
+  "ja_JP.UTF-8||/s --bogus|2|-|--bogus というオプションはありません"
+  "C.UTF-8||--root|1|-|no X display"
+  "C.UTF-8|:97|--root|1|-|no X display"
+  "C.UTF-8||--window-id 0x2a|1|-|no X display"
+  "C.UTF-8||--window-id abc|1|-|\"abc\" is not a window id"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r language display arguments want_status want_out want_err <<<"$case"

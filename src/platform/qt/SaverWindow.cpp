@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/gui/ColorConversion.h"
+#include "platform/qt/HostWindowPainter.h"
 #include "platform/qt/X11Windows.h"
 
 namespace zeto {
@@ -89,12 +90,8 @@ SaverWindow::SaverWindow(WId hostWindow)
       host_(QWindow::fromWinId(hostWindow)),
       surface_(QSize(1, 1), kStartDotsPerInch),
       refreshMilliseconds_(RefreshMilliseconds(*OrPrimary(host_->screen()))) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    // The drawing window is a child of the host's window: made natively, then handed over.
-    setAttribute(Qt::WA_NativeWindow);
-    winId();
-    windowHandle()->setParent(host_);
+    // The widget itself is never shown: its pictures go straight into the host's window.
+    hostPainter_ = std::make_unique<HostWindowPainter>(hostWindow, [this] { PaintInHost(rect()); });
     screen_ = OrPrimary(host_->screen());
     FollowHostSize();
     connect(&hostSizeCheck_, &QTimer::timeout, this, [this] { FollowHostSize(); });
@@ -128,7 +125,7 @@ void SaverWindow::FollowHostSize() {
         return;
     }
     hostPixels_ = *pixels;
-    const double ratio = windowHandle()->devicePixelRatio();
+    const double ratio = host_->devicePixelRatio();
     const QSize logical(static_cast<int>(std::lround(pixels->width() / ratio)),
                         static_cast<int>(std::lround(pixels->height() / ratio)));
     setGeometry(QRect(QPoint(0, 0), logical));
@@ -143,27 +140,35 @@ void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
     surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
     windowPixelsPerImagePixel_ =
         static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
+    if (IsHosted()) {
+        hostFrame_ = QImage(hostPixels_, QImage::Format_RGB32);
+        hostFrame_.setDevicePixelRatio(devicePixelRatio);
+        shownInHost_ = false;
+    }
     update();
 }
 
 void SaverWindow::ShowOnTop() {
     if (IsHosted()) {
-        show();
+        ShowInHost();
         return;
     }
     CoverScreen();
     setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
+    // Full screen from the first map: on Wayland a plain show lets the compositor tile it.
+    setScreen(Screen());
+    showFullScreen();
     raise();
 }
 
 void SaverWindow::ShowAndFocus() {
     if (IsHosted()) {
-        show();
+        ShowInHost();
         return;
     }
     CoverScreen();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    setScreen(Screen());
     showFullScreen();
     raise();
     // Activation gives the keys to the window, with or without a window manager; no keyboard
@@ -189,9 +194,15 @@ void SaverWindow::RepaintIfDue() {
         return;
     }
     const QRect dirty = surface_.TakeDirtyArea();
-    // repaint, not update: the run loop may not return to Qt's event loop before the next glyph.
-    if (dirty == surface_.Image().rect()) {
-        // A new background colour reaches the bars around a miniature too.
+    if (IsHosted()) {
+        PaintInHost(dirty == surface_.Image().rect() || !shownInHost_
+                        ? rect()
+                        : Scaled(dirty, windowPixelsPerImagePixel_)
+                              .toAlignedRect()
+                              .translated(area_.topLeft()));
+    } else if (dirty == surface_.Image().rect()) {
+        // repaint, not update: the run loop may not return to Qt's event loop before the next
+        // glyph. A new background colour reaches the bars around a miniature too.
         repaint();
     } else {
         repaint(
@@ -215,17 +226,43 @@ double SaverWindow::TwipsPerLogicalPixel() const {
 }
 
 void SaverWindow::paintEvent(QPaintEvent* event) {
-    // The image holds device pixels: copied one to one onto the device, or shrunk in a preview.
     QPainter painter(this);
+    Paint(painter, event->rect());
+}
+
+SaverWindow::~SaverWindow() = default;
+
+void SaverWindow::ShowInHost() {
+    shownInHost_ = false;
+    PaintInHost(rect());
+}
+
+void SaverWindow::PaintInHost(const QRect& area) {
+    if (hostFrame_.isNull()) {
+        return;
+    }
+    {
+        QPainter painter(&hostFrame_);
+        Paint(painter, area);
+    }
+    const double ratio = hostFrame_.devicePixelRatio();
+    const QRect pixels = Scaled(QRectF(area), ratio).toAlignedRect();
+    // A window the pictures cannot go into stays as the host left it; it is tried whole again.
+    const bool put = hostPainter_->Put(hostFrame_, pixels);
+    shownInHost_ = put && (shownInHost_ || area == rect());
+}
+
+void SaverWindow::Paint(QPainter& painter, const QRect& region) {
+    // The image holds device pixels: copied one to one onto the device, or shrunk in a preview.
     if (IsPreview()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    const QRect target = event->rect() & area_;
+    const QRect target = region & area_;
     painter.drawImage(
         QRectF(target), surface_.Image(),
         Scaled(QRectF(target.translated(-area_.topLeft())), 1 / windowPixelsPerImagePixel_));
     // A miniature in a window of another shape stands on its background colour.
-    const QRegion around = QRegion(event->rect()) - QRegion(area_);
+    const QRegion around = QRegion(region) - QRegion(area_);
     for (const QRect& bar : around) {
         painter.fillRect(bar, ToQColor(surface_.BackColor()));
     }

@@ -11,13 +11,17 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/qt/ImageSurface.h"
 
+class QPainter;
 class QScreen;
 
 namespace zeto {
+
+class HostWindowPainter;
 
 // The drawing surface of a window: its size in device pixels, its resolution and where it is shown.
 struct SurfaceFit {
@@ -45,9 +49,10 @@ public:
     // pixels.
     explicit SaverWindow(QScreen* screen = nullptr);
     // Draws inside the host's X window `hostWindow`, filling it and following its size. The host
-    // owns the session: the window is never raised, never takes the keyboard, never hides the
-    // pointer.
+    // owns the session: the pictures go straight into its window, without a window of our own
+    // that a window manager would be told about, raise or give the keyboard.
     explicit SaverWindow(WId hostWindow);
+    ~SaverWindow() override;
 
     // The screen saver draws here; the window shows it. Lengths in twips are the screen's even in
     // a smaller window, so a preview is a miniature of the full screen.
@@ -91,6 +96,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
 
 private:
+    // Draws `region` (logical pixels) of the window: the surface, shrunk in a preview, and the
+    // bars around it.
+    void Paint(QPainter& painter, const QRect& region);
+    void ShowInHost();
+    void PaintInHost(const QRect& area);
     void CoverScreen();
     void FollowHostSize();
     // A blank surface for the window at its present size.
@@ -100,6 +110,10 @@ private:
     QPointer<QScreen> screen_;
     WId hostWindow_ = 0;
     QWindow* host_ = nullptr;
+    std::unique_ptr<HostWindowPainter> hostPainter_;
+    // The host's window as drawn, device pixels; whether it holds the whole picture.
+    QImage hostFrame_;
+    bool shownInHost_ = false;
     QSize hostPixels_;
     QTimer hostSizeCheck_;
     ImageSurface surface_;

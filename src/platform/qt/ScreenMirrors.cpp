@@ -29,8 +29,11 @@ MirrorWindow::MirrorWindow(SaverWindow& source, QScreen* screen)
 
 void MirrorWindow::ShowOnTop() {
     setGeometry(screen_->geometry());
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
+    // A Wayland compositor places windows itself: only full screen on the window's screen puts a
+    // copy on its own output. It also gives the keys to the window on the focused output, which
+    // Qt delivers only to a window that may be activated.
+    setScreen(screen_);
+    showFullScreen();
     raise();
 }
 

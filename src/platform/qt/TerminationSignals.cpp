@@ -1,5 +1,5 @@
-// SIGTERM and SIGINT as a call on the Qt event loop: the handler only writes a byte to a socket
-// the loop watches, the one thing a signal handler may safely do.
+// SIGTERM, SIGINT and SIGHUP as a call on the Qt event loop: the handler only writes the signal's
+// number to a socket the loop watches, the one thing a signal handler may safely do.
 #include "platform/qt/TerminationSignals.h"
 
 #include <sys/socket.h>
@@ -11,9 +11,10 @@ namespace zeto {
 namespace {
 
 int signalSockets[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-extern "C" void OnTerminationSignal(int) {
-    const char byte = 1;
+extern "C" void OnTerminationSignal(int signal) {
+    const auto byte = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
 }
 
@@ -34,24 +35,46 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     }
     notifier_ = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalSockets[1], &byte, 1);
+        unsigned char byte = 0;
+        if (::read(signalSockets[1], &byte, 1) != 1) {
+            return;
+        }
+        if (received_ == 0) {
+            received_ = byte;
+        }
         onSignal_();
     });
-    Handle(SIGTERM, OnTerminationSignal);
-    Handle(SIGINT, OnTerminationSignal);
+    for (const int signal : kSignals) {
+        // A signal ignored from the start (nohup) stays ignored.
+        struct sigaction current = {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler != SIG_IGN) {
+            Handle(signal, OnTerminationSignal);
+            handled_.push_back(signal);
+        }
+    }
 }
 
 TerminationSignals::~TerminationSignals() {
     if (!notifier_) {
         return;
     }
-    Handle(SIGTERM, SIG_DFL);
-    Handle(SIGINT, SIG_DFL);
+    for (const int signal : handled_) {
+        Handle(signal, SIG_DFL);
+    }
     notifier_.reset();
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);
     signalSockets[0] = signalSockets[1] = -1;
+}
+
+void EndBySignal(int signal) {
+    Handle(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(signal);
 }
 
 }  // namespace zeto

@@ -8,18 +8,14 @@
 
 namespace zeto {
 
-namespace {
-
-xcb_connection_t* Connection() {
+xcb_connection_t* X11Connection() {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                                    : nullptr;
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-}  // namespace
-
 WId RootWindowId() {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         return 0;
     }
@@ -28,7 +24,7 @@ WId RootWindowId() {
 }
 
 std::optional<QSize> NativeWindowSize(WId window) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         return std::nullopt;
     }

@@ -5,7 +5,12 @@
 #include <QWindow>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace zeto {
+
+// Qt's own connection to the X server; null when the program does not run on X.
+xcb_connection_t* X11Connection();
 
 // The root window of the default screen; 0 when the program does not run on X.
 WId RootWindowId();
