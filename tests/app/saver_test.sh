@@ -26,6 +26,9 @@ shot_until "$shots/saver-seven.png" seven_shown
 xdotool key shift
 sleep 1
 kill -0 $pid 2>/dev/null || fail "Shift ended the screen saver"
+xdotool key alt+a
+sleep 0.5
+kill -0 $pid 2>/dev/null || fail "Alt+a ended the screen saver"
 xdotool key a
 ended_within $pid 5 || fail "a key that types a character did not end the screen saver"
 
