@@ -40,9 +40,11 @@ int OpenLockFile(const QByteArray& path) {
 }  // namespace
 
 QString RuntimeLockPath(const QString& name) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
-        folder = QDir::tempPath();
+        // A folder every user shares: the name is the user's own, so one user's copy never stops
+        // another's.
+        return QDir::tempPath() + QStringLiteral("/zeto-%1-").arg(::getuid()) + name;
     }
     return folder + u'/' + name;
 }

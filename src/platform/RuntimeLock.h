@@ -6,7 +6,7 @@
 namespace zeto {
 
 // Where the lock `name` lives: the user's runtime folder ($XDG_RUNTIME_DIR), else the temporary
-// folder.
+// folder under a name of the user's own.
 QString RuntimeLockPath(const QString& name);
 
 // An advisory lock (flock) on an open file, held until this object goes. The system drops it when
