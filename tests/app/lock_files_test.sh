@@ -41,7 +41,7 @@ for kind in empty garbage stale folder link dangling; do
     fail "/s showed no window with a lock file that is $kind"
     kill $pid
   else
-    [ "$kind" = empty ] && import -window root "$shots/saver-with-empty-lock.png"
+    [ $kind = empty ] && shot_until "$shots/saver-with-empty-lock.png" seven_shown
     focus "$window"
     xdotool key a
     ended_within $pid 5 || { fail "a key did not end /s with a lock file that is $kind"; kill $pid; }
