@@ -17,6 +17,7 @@ namespace zeto {
 class NoSound : public Sound {
 public:
     bool PlaySync(const QString&) override { return true; }
+    std::optional<int> Length(const QString&) override { return 0; }
 };
 
 // The default look, silent and without pause, over a data text of `characters` digits written

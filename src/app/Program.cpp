@@ -2,7 +2,6 @@
 #include "app/Program.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStringList>
 #include <cstdio>
 
@@ -103,7 +102,7 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     state.ProgramFolder = folders.Data;
     state.SettingsFolder = folders.Settings;
     // A failure shows when the settings are saved, with its reason.
-    QDir().mkpath(state.SettingsFolder);
+    static_cast<void>(MakePrivateFolder(state.SettingsFolder));
     QtMessageBoxes boxes;
     IconBeforeMessages messages(boxes);
     LoadConfiguration(state, messages);

@@ -2,12 +2,10 @@
 #include "app/ScreenSaverStart.h"
 
 #include <cstdio>
-
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <functional>
 
 #include "app/CommandLineMessages.h"
+#include "platform/RuntimeLock.h"
 #include "platform/pulse/PulseSound.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
@@ -16,6 +14,7 @@
 #include "platform/qt/X11Windows.h"
 #include "saver/RunState.h"
 #include "saver/ScreenSaver.h"
+#include "saver/TurnTakingSound.h"
 
 namespace zeto {
 
@@ -26,28 +25,16 @@ WId HostWindowId(const HostedWindow& hosted) {
     return hosted.WindowId ? static_cast<WId>(*hosted.WindowId) : RootWindowId();
 }
 
-// Held by the one copy that speaks when a host runs a copy per monitor.
-std::unique_ptr<QLockFile> TakeSoundLock() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/zeto-sound.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        return nullptr;
-    }
-    return lock;
-}
-
-// Runs the cycles in `window` until the host is asked to end, by input or by a signal.
-ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host) {
+// Runs the cycles in `window` until the host is asked to end, by input or by a signal. The sounds
+// are heard while `myTurn` says so, and waited out in silence otherwise.
+ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host, std::function<bool()> myTurn) {
     const TerminationSignals termination([&host] { host.End(); });
     // The window keeps painting and noticing input while a sound plays.
-    PulseSound sound([&host] {
+    PulseSound output([&host] {
         host.PumpEvents();
         return !host.Ended();
     });
+    TurnTakingSound sound(output, host, std::move(myTurn));
     SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
     if (!window.IsHosted()) {
         window.SetCharacterKeyHandler([&saver](const QString&) { OnCharacterKey(saver); });
@@ -64,7 +51,7 @@ ProgramEnd RunScreenSaver(AppState& state) {
     QtHost host(window);
     ScreenMirrors mirrors(window);
     mirrors.ShowOnTop();
-    return RunIn(state, window, host);
+    return RunIn(state, window, host, [] { return true; });
 }
 
 ProgramEnd RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
@@ -81,17 +68,13 @@ ProgramEnd RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
     // A host that closes its window without ending the program, such as a settings program that
     // itself was killed, leaves nothing to draw into.
     window.SetHostGoneHandler([&host] { host.End(); });
-    // A preview is silent, and of several copies only the first to take the lock speaks.
-    std::unique_ptr<QLockFile> soundLock;
-    if (!window.IsPreview()) {
-        soundLock = TakeSoundLock();
+    // A preview is silent. Of several copies, as a host runs one per monitor, the one holding the
+    // sound lock speaks; another takes it over when that one ends.
+    if (window.IsPreview()) {
+        return RunIn(state, window, host, [] { return false; });
     }
-    if (!soundLock) {
-        for (DisplaySetting& record : state.Settings) {
-            record.PlaySound = false;
-        }
-    }
-    return RunIn(state, window, host);
+    RuntimeLock soundLock(RuntimeLockPath(QStringLiteral("zeto-sound.lock")));
+    return RunIn(state, window, host, [&soundLock] { return soundLock.TryTake(); });
 }
 
 }  // namespace zeto

@@ -7,9 +7,10 @@
 
 namespace zeto {
 
-void ShowConfigurationNotSaved(MessageBoxes& messages, const QString& what, const AppState& state) {
-    messages.Show(QStringLiteral("%1を保存できませんでした。\n%2")
-                      .arg(what, QDir::toNativeSeparators(ConfigurationFile(state))),
+void ShowConfigurationNotSaved(MessageBoxes& messages, const QString& what, const AppState& state,
+                               const QString& reason) {
+    messages.Show(QStringLiteral("%1を保存できませんでした。\n%2\n%3")
+                      .arg(what, QDir::toNativeSeparators(ConfigurationFile(state)), reason),
                   QStringLiteral("エラー"), MessageIcon::Warning);
 }
 

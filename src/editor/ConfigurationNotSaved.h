@@ -8,7 +8,8 @@
 
 namespace zeto {
 
-// Says that `what` (the part of the configuration being saved) did not reach the file.
-void ShowConfigurationNotSaved(MessageBoxes& messages, const QString& what, const AppState& state);
+// Says that `what` (the part of the configuration being saved) did not reach the file, and why.
+void ShowConfigurationNotSaved(MessageBoxes& messages, const QString& what, const AppState& state,
+                               const QString& reason);
 
 }  // namespace zeto

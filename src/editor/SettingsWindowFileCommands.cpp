@@ -117,8 +117,10 @@ void SettingsWindow::SaveFile(int i) {
 }
 
 void SettingsWindow::SaveConfiguration() {
-    if (!Save(state_, optRandom_[1]->isChecked())) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_);
+    const ProfileWriteResult saved = Save(state_, optRandom_[1]->isChecked());
+    if (!saved.Written) {
+        ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_,
+                                  saved.Reason);
     }
 }
 

@@ -77,8 +77,10 @@ void SoundMapDialog::accept() {
         KeepFirstCharacterOf(r);
         rows[static_cast<std::size_t>(r)] = {txtDis_[r]->text(), txtFile_[r]->text()};
     }
-    if (!WriteSoundMap(ConfigurationFile(state_), rows)) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_);
+    const ProfileWriteResult written = WriteSoundMap(ConfigurationFile(state_), rows);
+    if (!written.Written) {
+        ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_,
+                                  written.Reason);
         return;
     }
     QDialog::accept();

@@ -5,9 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/RegularFile.h"
+
 namespace zeto {
 
 QString CaseInsensitivePath(const QString& path) {
+    // Qt warns about such a path on every look, and a character's sound is looked up often.
+    if (NamesNoFile(path)) {
+        return path;
+    }
     const QFileInfo info(path);
     if (info.exists()) {
         return path;

@@ -31,6 +31,20 @@ QString MissingPermission(const QString& path, FileAccess access) {
 }  // namespace
 
 QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return QStringLiteral("ファイルではなくフォルダーです。");
+    }
+    if (!info.dir().exists()) {
+        return QStringLiteral("フォルダー「%1」が見つかりません。")
+            .arg(QDir::toNativeSeparators(info.path()));
+    }
+    if (access == FileAccess::Read && !info.exists()) {
+        return QStringLiteral("ファイルが見つかりません。");
+    }
+    if (info.exists() && !info.isFile()) {
+        return QStringLiteral("通常のファイルではありません。");
+    }
     const QString permission = MissingPermission(path, access);
     if (!permission.isEmpty()) {
         return permission;
@@ -49,6 +63,11 @@ QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::Fil
         default:
             return QStringLiteral("ファイルを開けませんでした。");
     }
+}
+
+QString FileTooLargeReason(qsizetype limitBytes) {
+    return QStringLiteral("ファイルが大きすぎます（%1 MB を超えています）。")
+        .arg(limitBytes / (1024 * 1024));
 }
 
 }  // namespace zeto

@@ -8,8 +8,11 @@ namespace zeto {
 
 enum class FileAccess { Read, Write };
 
-// From what the file system shows now (a missing permission) and else from Qt's error, never the
-// system's English text. The caller's message names the path.
+// From what the file system shows now (a folder, a missing folder or file, a missing permission)
+// and else from Qt's error, never the system's English text. The caller's message names the path.
 QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error);
+
+// A file longer than the `limitBytes` the program reads of it.
+QString FileTooLargeReason(qsizetype limitBytes);
 
 }  // namespace zeto

@@ -1,11 +1,11 @@
 // Private profile (INI) files held in memory as lines grouped by section.
 #include "platform/Profile.h"
 
-#include <unistd.h>
-
 #include <QStringEncoder>
 #include <algorithm>
 #include <climits>
+
+#include "platform/FileErrorReason.h"
 
 namespace zeto {
 
@@ -93,7 +93,7 @@ ProfileDocument ProfileDocument::Load(const QString& path) {
             // The line cut at the limit would read as a shorter value: it is left out.
             contents.Bytes.truncate(contents.Bytes.lastIndexOf('\n') + 1);
             ProfileDocument document = FromBytes(path, contents.Bytes);
-            document.status_ = LoadStatus::Cut;
+            document.status_ = LoadStatus::TooLarge;
             return document;
         }
         case FileContents::Status::Missing:
@@ -296,35 +296,21 @@ QString ProfileDocument::Text() const {
     return text;
 }
 
-FileWriteResult ProfileDocument::Save() {
-    if (status_ == LoadStatus::Failed) {
-        return {false, failure_};
+ProfileWriteResult ProfileDocument::Save() {
+    switch (status_) {
+        case LoadStatus::Read:
+            break;
+        case LoadStatus::TooLarge:
+            return {false, FileTooLargeReason(kReadLimit) +
+                               QStringLiteral("ファイルは変更していません。")};
+        case LoadStatus::Failed:
+            return {false, FileErrorReason(path_, FileAccess::Read, failure_)};
     }
-    if (status_ == LoadStatus::Cut) {
-        const FileWriteResult backup = KeepBackup();
-        if (!backup.Written) {
-            return backup;
-        }
+    const FileWriteResult result = ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
+    if (!result.Written) {
+        return {false, FileErrorReason(path_, FileAccess::Write, result.Error)};
     }
-    FileWriteResult result = ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
-    if (result.Written) {
-        status_ = LoadStatus::Read;
-    }
-    return result;
-}
-
-// A hard link keeps the old file under the backup name at no cost; a copy where links fail.
-FileWriteResult ProfileDocument::KeepBackup() const {
-    const QString backup = path_ + QStringLiteral(".bak");
-    QFile::remove(backup);
-    if (::link(QFile::encodeName(path_).constData(), QFile::encodeName(backup).constData()) == 0) {
-        return {true, QFileDevice::NoError};
-    }
-    QFile old(path_);
-    if (!old.copy(backup)) {
-        return {false, old.error()};
-    }
-    return {true, QFileDevice::NoError};
+    return {true, QString()};
 }
 
 QString ReadProfileString(const QString& file, const QString& section, const QString& key,

@@ -14,19 +14,26 @@ namespace zeto {
 // Room for a value of 4095 bytes and its terminating NUL: a Linux path is up to 4096 bytes.
 inline constexpr int kProfileValueBufferSize = 4096;
 
+struct [[nodiscard]] ProfileWriteResult {
+    bool Written = false;
+    QString Reason;  // why not, as a Japanese sentence for a message that names the file
+
+    explicit operator bool() const { return Written; }
+};
+
 // A profile file read once into memory: values are looked up and set there, and the file is
 // written back whole with one atomic replace. Lines the program does not touch (comments, unknown
 // keys, the spelling of existing keys, line endings) are written back as they were, in the
 // encoding the file was read in when every character still fits it.
 class ProfileDocument {
 public:
-    // Larger files are read only this far; see Save.
-    static constexpr qsizetype kReadLimit = 4 * 1024 * 1024;
+    // Far above any real list; larger files are read only this far and never written back.
+    static constexpr qsizetype kReadLimit = 64 * 1024 * 1024;
 
     enum class LoadStatus {
-        Read,    // the whole file, or none: a missing file (or a folder, FIFO or device) is empty
-        Cut,     // only the first kReadLimit bytes, without the line cut there
-        Failed,  // the file exists but cannot be read; saving would lose it, so Save refuses
+        Read,      // the whole file, or none: a missing file (or a folder, FIFO or device) is empty
+        TooLarge,  // only the first kReadLimit bytes, without the line cut there; Save refuses
+        Failed,    // the file exists but cannot be read; saving would lose it, so Save refuses
     };
 
     static ProfileDocument Load(const QString& path);
@@ -57,10 +64,9 @@ public:
     // The whole file as it would be written.
     QString Text() const;
 
-    // Writes the document over its file in one atomic replace. A document that failed to load is
-    // not written; one read cut short first keeps the whole old file beside it as "<name>.bak".
-    // A successful save makes the file whole again.
-    FileWriteResult Save();
+    // Writes the document over its file in one atomic replace. A document read only in part, or
+    // not at all, is not written: the file would lose what was not read.
+    ProfileWriteResult Save();
 
 private:
     enum class LineKind { Other, Section, Key };
@@ -82,7 +88,6 @@ private:
     void AddLine(Line line);
     void InsertLine(std::size_t section, std::size_t at, const QString& text);
     QString LineEnding() const;
-    FileWriteResult KeepBackup() const;
 
     QString path_;
     LoadStatus status_ = LoadStatus::Read;
@@ -97,8 +102,8 @@ QString ReadProfileString(const QString& file, const QString& section, const QSt
                           const QString& defaultValue, int bufferSize = kProfileValueBufferSize);
 int ReadProfileInt(const QString& file, const QString& section, const QString& key,
                    int defaultValue);
-// False when the file cannot be read or replaced, or when a name or the value cannot be stored in
-// a profile line; the file is then unchanged.
+// False when the file cannot be read whole or replaced, or when a name or the value cannot be
+// stored in a profile line; the file is then unchanged.
 [[nodiscard]] bool WriteProfileString(const QString& file, const QString& section,
                                       const QString& key, const QString& value);
 

@@ -1,9 +1,11 @@
 // Where the program finds its data and keeps its settings: portable folder or installed layout.
 #include "platform/ProgramFolders.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <cerrno>
 
 #include "platform/AppFolder.h"
 
@@ -37,11 +39,38 @@ ProgramFolders FindProgramFolders(const QString& programFolder, const QString& i
     return folders;
 }
 
+QString UserConfigFolder(const QString& xdgConfigHome, const QString& home) {
+    if (QDir::isAbsolutePath(xdgConfigHome)) {
+        return xdgConfigHome;
+    }
+    return home + QStringLiteral("/.config");
+}
+
 ProgramFolders ThisProgramsFolders() {
     return FindProgramFolders(
         AppFolder(), QStringLiteral(ZETO_INSTALLED_DATA_FROM_PROGRAM),
         qEnvironmentVariable("ZETO_CONFIG_DIR"),
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        UserConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()));
+}
+
+bool MakePrivateFolder(const QString& folder) {
+    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QFileInfo(absolute).isDir()) {
+        return true;
+    }
+    // From the top down, so each folder is made inside one already there.
+    qsizetype end = 0;
+    while (end < absolute.size()) {
+        end = absolute.indexOf(QLatin1Char('/'), end + 1);
+        if (end < 0) {
+            end = absolute.size();
+        }
+        const QByteArray path = QFile::encodeName(absolute.left(end));
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return QFileInfo(absolute).isDir();
 }
 
 }  // namespace zeto

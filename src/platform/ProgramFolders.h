@@ -21,8 +21,17 @@ struct ProgramFolders {
 ProgramFolders FindProgramFolders(const QString& programFolder, const QString& installedData,
                                   const QString& settingsOverride, const QString& userConfigFolder);
 
+// The user's configuration folder: `xdgConfigHome` ($XDG_CONFIG_HOME) when it is an absolute path,
+// else `home` + "/.config", as the XDG rules have it.
+QString UserConfigFolder(const QString& xdgConfigHome, const QString& home);
+
 // The folders of this run: the executable's folder, the installed layout the build was made for,
-// ZETO_CONFIG_DIR and the user's configuration folder ($XDG_CONFIG_HOME).
+// ZETO_CONFIG_DIR and the user's configuration folder.
 ProgramFolders ThisProgramsFolders();
+
+// Makes `folder` and any folders missing on the way to it, each readable by the user alone (mode
+// 0700), as the XDG rules ask of folders made for settings. Folders already there are left as
+// they are. False when it could not be made.
+[[nodiscard]] bool MakePrivateFolder(const QString& folder);
 
 }  // namespace zeto

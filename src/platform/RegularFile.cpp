@@ -34,11 +34,34 @@ QFileDevice::FileError ErrorOf(int error) {
     }
 }
 
+// The new file is made by whoever saves; one that replaces another user's file (the superuser
+// saving in a user's folder) gives it back to its owner and group, with its mode, which a change
+// of owner may have cut. Where the owner cannot be kept (an ordinary user saving another's file
+// in a shared folder) the save still goes ahead, as the file would be lost otherwise.
+void KeepOwner(const QString& path, int descriptor) {
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0) {
+        return;
+    }
+    struct stat made {};
+    if (::fstat(descriptor, &made) != 0 ||
+        (made.st_uid == old.st_uid && made.st_gid == old.st_gid)) {
+        return;
+    }
+    if (::fchown(descriptor, old.st_uid, old.st_gid) == 0) {
+        static_cast<void>(::fchmod(descriptor, old.st_mode & 07777));
+    }
+}
+
 }  // namespace
+
+bool NamesNoFile(const QString& path) {
+    return path.isEmpty() || path.contains(QChar(u'\0'));
+}
 
 bool IsRegularFile(const QString& path) {
     struct stat status {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+    return !NamesNoFile(path) && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
            S_ISREG(status.st_mode);
 }
 
@@ -68,8 +91,8 @@ bool OpenRegularFile(const QString& path, QFile& file) {
 FileContents ReadRegularFile(const QString& path, qsizetype limit) {
     FileContents contents;
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        const int error = path.isEmpty() ? ENOENT : errno;
+    if (NamesNoFile(path) || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int error = NamesNoFile(path) ? ENOENT : errno;
         contents.Outcome =
             error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
         contents.Error = ErrorOf(error);
@@ -120,6 +143,7 @@ FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return {false, file.error()};
     }
+    KeepOwner(path, file.handle());
     if (file.write(bytes) != bytes.size()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();

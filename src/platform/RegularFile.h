@@ -8,6 +8,10 @@
 
 namespace zeto {
 
+// True for a path no file can have: an empty one, or one holding a NUL character, which the
+// system would take for the end of a shorter path.
+bool NamesNoFile(const QString& path);
+
 // True for a regular file, after following symbolic links; false for folders, FIFOs, devices,
 // sockets and anything that cannot be looked at.
 bool IsRegularFile(const QString& path);

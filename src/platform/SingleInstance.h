@@ -1,19 +1,19 @@
 // The previous-instance test: one running copy of the program per user.
 #pragma once
 
-#include <QLockFile>
 #include <memory>
+
+#include "platform/RuntimeLock.h"
 
 namespace zeto {
 
 class SingleInstance {
 public:
-    SingleInstance();
-    // False when another copy holds the lock. A lock left by a killed copy is taken over.
+    // False while another copy runs. A copy that was killed has released its lock already.
     bool Acquire();
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<RuntimeLock> lock_;
 };
 
 }  // namespace zeto

@@ -13,43 +13,20 @@ namespace {
 // Windows does.
 constexpr char kCp932Name[] = "CP932";
 
-// More two-byte characters than this and a valid UTF-8 reading is taken as meant.
-constexpr int kAccidentalCharacterLimit = 16;
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
-bool IsHalfWidthKatakanaByte(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return value >= 0xA1 && value <= 0xDF;
-}
-
-// Bytes that are valid UTF-8 but read just as well as CP932 half-width katakana, with nothing
-// beyond two-byte characters and only a few of those: a Windows text of katakana is far likelier.
-bool IsAccidentalUtf8(QByteArrayView sample, const QString& asUtf8) {
-    int nonAscii = 0;
-    for (const QChar character : asUtf8) {
-        if (character.unicode() > 0x7FF) {
-            return false;
-        }
-        if (character.unicode() > 0x7F) {
-            ++nonAscii;
-        }
+// `sample` starts at the text's first byte above 0x7F; `atStart` when nothing came before it. A
+// byte order mark at the very start says UTF-8 whatever follows. A character cut by the sample's
+// end still counts as valid UTF-8: the sample may end where the file goes on, and a cut file is
+// still UTF-8.
+TextEncoding ChooseEncoding(QByteArrayView sample, bool atStart) {
+    if (atStart && sample.startsWith(kUtf8ByteOrderMark)) {
+        return TextEncoding::Utf8;
     }
-    if (nonAscii > kAccidentalCharacterLimit) {
-        return false;
-    }
-    return std::all_of(sample.begin(), sample.end(), [](char byte) {
-        return static_cast<unsigned char>(byte) <= 0x7F || IsHalfWidthKatakanaByte(byte);
-    });
-}
-
-// `sample` starts at the text's first byte above 0x7F. A character cut by its end still counts as
-// valid UTF-8: the sample may end where the file goes on, and a cut file is still UTF-8.
-TextEncoding ChooseEncoding(QByteArrayView sample) {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8(sample);
-    if (utf8.hasError() || IsAccidentalUtf8(sample, asUtf8)) {
-        return TextEncoding::Cp932;
-    }
-    return TextEncoding::Utf8;
+    // The decoder works only when its result is taken.
+    const QString decoded = utf8(sample);
+    return utf8.hasError() ? TextEncoding::Cp932 : TextEncoding::Utf8;
 }
 
 bool IsCp932LeadByte(unsigned char byte) {
@@ -138,7 +115,7 @@ QString TextDecoder::DecodeComplete(QByteArrayView bytes) {
 
 void TextDecoder::Choose() {
     chosen_ = true;
-    encoding_ = ChooseEncoding(held_);
+    encoding_ = ChooseEncoding(held_, !asciiSeen_);
     if (encoding_ == TextEncoding::Cp932) {
         decoder_ = QStringDecoder(kCp932Name);
     } else {
@@ -165,10 +142,9 @@ EncodedText EncodeText(const QString& text, TextEncoding preferred) {
         }
     }
     QByteArray utf8 = text.toUtf8();
-    // A few two-byte characters alone could be taken for CP932 katakana, and a text starting with
-    // U+FEFF would lose it: a byte order mark says UTF-8 and is dropped on reading.
+    // A text starting with U+FEFF would lose it: a byte order mark is dropped on reading.
     if (DecodeText(utf8).Text != text) {
-        utf8.prepend("\xEF\xBB\xBF");
+        utf8.prepend(kUtf8ByteOrderMark);
     }
     return {utf8, TextEncoding::Utf8};
 }

@@ -11,11 +11,11 @@ namespace zeto {
 enum class TextEncoding { Utf8, Cp932 };
 
 // Decodes a text handed over in pieces of any size, so a reader never holds a whole file. The
-// encoding is chosen at the first byte above 0x7F (plain ASCII reads the same in both), from up to
-// kDecisionBytes from there on: UTF-8 when those bytes are valid UTF-8, CP932 otherwise, and CP932
-// too when they are valid UTF-8 only by accident (a short text of two-byte characters that read
-// as half-width katakana in CP932). Where a piece ends inside a character the rest of it is taken
-// from the next piece; a character cut by the end of the text reads as U+FFFD.
+// encoding is chosen at the first byte above 0x7F (plain ASCII reads the same in both): a UTF-8
+// byte order mark at the start of the text means UTF-8; otherwise up to kDecisionBytes from there
+// on decide, UTF-8 when they are valid UTF-8 and CP932 only when they are not. Where a piece ends
+// inside a character the rest of it is taken from the next piece; a character cut by the end of
+// the text reads as U+FFFD.
 class TextDecoder {
 public:
     static constexpr qsizetype kDecisionBytes = 64 * 1024;
@@ -55,7 +55,7 @@ struct EncodedText {
 
 // `text` in `preferred` when it reads back unchanged from those bytes (every character fits and
 // the bytes are not taken for the other encoding); otherwise in UTF-8, behind a byte order mark
-// where the UTF-8 bytes alone would be taken for CP932.
+// where the UTF-8 bytes alone would not read back (a text starting with U+FEFF).
 EncodedText EncodeText(const QString& text, TextEncoding preferred);
 
 }  // namespace zeto

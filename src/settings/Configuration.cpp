@@ -71,7 +71,7 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages) {
     }
 }
 
-bool Save(const AppState& state, bool randomOrderSelected) {
+ProfileWriteResult Save(const AppState& state, bool randomOrderSelected) {
     ProfileDocument configuration = ProfileDocument::Load(ConfigurationFile(state));
     bool stored = configuration.SetString(kListSection, QStringLiteral("Filesuu"),
                                           QString::number(state.Settings.size()));
@@ -82,7 +82,11 @@ bool Save(const AppState& state, bool randomOrderSelected) {
     }
     stored &= configuration.SetString(kOrderSection, kOrderKey,
                                       QString::number(ToBit(randomOrderSelected)));
-    return configuration.Save().Written && stored;
+    ProfileWriteResult result = configuration.Save();
+    if (result.Written && !stored) {
+        return {false, QStringLiteral("改行を含むパスは一覧に保存できません。")};
+    }
+    return result;
 }
 
 bool FileExists(const QString& path) {

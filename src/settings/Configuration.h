@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/MessageBoxes.h"
+#include "platform/Profile.h"
 #include "settings/AppState.h"
 
 namespace zeto {
@@ -20,9 +21,10 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages);
 
 // Writes the list of settings files and the order option into the configuration file, keeping
 // its other lines, in one atomic replace. RandomOrder in memory is left alone: a changed order
-// takes effect at the next start. Returns false when the file could not be replaced (it is then
-// as it was) or a path could not be stored in it (the other values are still written).
-[[nodiscard]] bool Save(const AppState& state, bool randomOrderSelected);
+// takes effect at the next start. Not written, with the reason, when the file could not be read
+// whole or replaced (it is then as it was) or a path could not be stored in it (the other values
+// are still written).
+ProfileWriteResult Save(const AppState& state, bool randomOrderSelected);
 
 // True only for a regular file (after symbolic links): false for an empty path, wildcards,
 // folders, FIFOs, devices and anything that cannot be looked at.

@@ -2,7 +2,6 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -101,25 +100,6 @@ QString FieldWithQuote(const DisplaySetting& record) {
         }
     }
     return QString();
-}
-
-// Why a file could not be opened or written, in the user's words where the cause is plain.
-QString FileProblem(const QString& path, FileAccess use, QFileDevice::FileError error) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        return QStringLiteral("ファイルではなくフォルダーです。");
-    }
-    if (!info.dir().exists()) {
-        return QStringLiteral("フォルダー「%1」が見つかりません。")
-            .arg(QDir::toNativeSeparators(info.path()));
-    }
-    if (use == FileAccess::Read && !info.exists()) {
-        return QStringLiteral("ファイルが見つかりません。");
-    }
-    if (info.exists() && !info.isFile()) {
-        return QStringLiteral("通常のファイルではありません。");
-    }
-    return FileErrorReason(path, use, error);
 }
 
 void ShowWrongKind(MessageBoxes& messages) {
@@ -250,7 +230,7 @@ bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) 
     const FileWriteResult written = ReplaceFileContents(
         record.FilePath, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
     if (!written.Written) {
-        return fail(FileProblem(record.FilePath, FileAccess::Write, written.Error));
+        return fail(FileErrorReason(record.FilePath, FileAccess::Write, written.Error));
     }
     return true;
 }
@@ -269,19 +249,19 @@ bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages) {
 
 bool ReadSettingsFile(DisplaySetting& record, MessageBoxes& messages) {
     const FileContents contents = ReadRegularFile(record.FilePath, kSettingsFileLimit);
+    const auto showNotOpened = [&](const QString& reason) {
+        messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
+                          .arg(QDir::toNativeSeparators(record.FilePath), reason),
+                      QStringLiteral("エラー"), MessageIcon::Warning);
+    };
     switch (contents.Outcome) {
         case FileContents::Status::Read:
-            break;
         case FileContents::Status::Cut:
-            ShowWrongKind(messages);
-            return false;
+            break;
         case FileContents::Status::Missing:
         case FileContents::Status::NotRegular:
         case FileContents::Status::Failed:
-            messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
-                              .arg(QDir::toNativeSeparators(record.FilePath),
-                                   FileProblem(record.FilePath, FileAccess::Read, contents.Error)),
-                          QStringLiteral("エラー"), MessageIcon::Warning);
+            showNotOpened(FileErrorReason(record.FilePath, FileAccess::Read, contents.Error));
             return false;
     }
 
@@ -289,6 +269,11 @@ bool ReadSettingsFile(DisplaySetting& record, MessageBoxes& messages) {
     FieldReader reader(decoded.Text);
     if (reader.ReadText() != kKindWord) {
         ShowWrongKind(messages);
+        return false;
+    }
+    // One that starts like a settings file is one, only too large to read.
+    if (contents.Outcome == FileContents::Status::Cut) {
+        showNotOpened(FileTooLargeReason(kSettingsFileLimit));
         return false;
     }
     record.FileEncoding = decoded.Encoding;

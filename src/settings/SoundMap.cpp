@@ -41,14 +41,17 @@ SoundMapRows ReadSoundMap(const QString& configurationFile) {
     return rows;
 }
 
-bool WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows) {
+ProfileWriteResult WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows) {
     ProfileDocument configuration = ProfileDocument::Load(configurationFile);
     bool stored = true;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         stored &= configuration.SetString(kSection, CharacterKey(r), rows[r].Character);
         stored &= configuration.SetString(kSection, SoundNameKey(r), rows[r].SoundName);
     }
-    return stored && configuration.Save().Written;
+    if (!stored) {
+        return {false, QStringLiteral("改行を含む値は保存できません。")};
+    }
+    return configuration.Save();
 }
 
 }  // namespace zeto

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/Profile.h"
+
 namespace zeto {
 
 struct SoundMapRow {
@@ -23,8 +25,8 @@ QString FirstCharacter(const QString& text);
 SoundMapRows ReadSoundMap(const QString& configurationFile);
 
 // Writes every row, empty ones too, keeping the rest of the configuration file, in one atomic
-// replace. False when a value cannot be stored in the file or the file cannot be replaced; the
-// file is then as it was.
-[[nodiscard]] bool WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows);
+// replace. Not written, with the reason, when a value cannot be stored in the file or the file
+// cannot be read whole or replaced; the file is then as it was.
+ProfileWriteResult WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows);
 
 }  // namespace zeto

@@ -9,34 +9,8 @@ prepare_seven_folder
 seven_setting "$folder" 1
 cp "$(dirname "$program_source")/japanese/7.wav" "$folder/"
 
-pulse_run=$work/pulse-run
-mkdir -m 700 "$pulse_run"
-mkdir "$work/pulse-home"
-XDG_RUNTIME_DIR=$pulse_run HOME=$work/pulse-home pulseaudio --daemonize=no --system=false \
-  --exit-idle-time=-1 -n --load='module-null-sink sink_name=zeto' \
-  --load='module-native-protocol-unix auth-anonymous=1' 2>/dev/null &
-export PULSE_SERVER=unix:$pulse_run/pulse/native
-timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' ||
-  fail "the private sound server did not start"
-
-# Opens a host's window: X Y WIDTH HEIGHT RRGGBB, kept until the test ends; its id in $window_id.
-# Its input is a FIFO this script holds open, so the window goes when the script ends.
-open_host_window() {
-  local id_file input
-  id_file=$(mktemp -p "$work")
-  rm "$id_file"
-  mkfifo "$id_file.in"
-  "$host_window" "$@" <"$id_file.in" >"$id_file" &
-  exec {input}>"$id_file.in"
-  timeout 5 bash -c "until [ -s '$id_file' ]; do sleep 0.05; done" || fail "no host window"
-  window_id=$(cat "$id_file")
-}
-
-# The processes with a stream on the sound server, one per line.
-speakers() {
-  pactl list sink-inputs | grep -o 'application.process.id = "[0-9]*"' | grep -o '[0-9]\+' |
-    sort -u
-}
+source "$(dirname "$0")/sound_hosts.sh"
+start_sound_server
 
 # Two copies, each on a whole screen as a host runs one per monitor, and a preview.
 copies=()

@@ -12,20 +12,15 @@ start() {
   visible_window --pid $pid >/dev/null || fail "/s showed no window"
 }
 
-seven_shown() {
-  colours=$(convert "$1" -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
-  [ "$colours" = "#000080 #FFC800 " ] ||
-    picture_problem "expected only the navy background and the digit's colour, got: $colours"
-  glyph=$(convert "$1" -fill black +opaque 'srgb(255,200,0)' -format '%[fx:mean*w*h]' info:)
-  [ "${glyph%.*}" -gt 1000 ] || picture_problem "the digit is hardly drawn: $glyph pixels"
-}
-
 start
 shot_until "$shots/saver-seven.png" seven_shown
 
 xdotool key shift
 sleep 1
 kill -0 $pid 2>/dev/null || fail "Shift ended the screen saver"
+xdotool key alt+a
+sleep 0.5
+kill -0 $pid 2>/dev/null || fail "Alt+a ended the screen saver"
 xdotool key a
 ended_within $pid 5 || fail "a key that types a character did not end the screen saver"
 

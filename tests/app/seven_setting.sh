@@ -19,3 +19,13 @@ seven_setting() {
     one_by_one=1 >"$1/seven.dat"
   print_file_list "$1/seven.dat" >"$1/ZETO.ini"
 }
+
+# A check for shot_until: the picture $1 shows the digit 7 of the setting on its navy background
+# and nothing else.
+seven_shown() {
+  colours=$(convert "$1" -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
+  [ "$colours" = "#000080 #FFC800 " ] ||
+    picture_problem "expected only the navy background and the digit's colour, got: $colours"
+  glyph=$(convert "$1" -fill black +opaque 'srgb(255,200,0)' -format '%[fx:mean*w*h]' info:)
+  [ "${glyph%.*}" -gt 1000 ] || picture_problem "the digit is hardly drawn: $glyph pixels"
+}

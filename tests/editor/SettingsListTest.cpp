@@ -317,8 +317,10 @@ TEST_F(SettingsListTest, AConfigurationThatCannotBeWrittenIsReported) {
     state.SettingsFolder = ProgramFile(QStringLiteral("missing/"));
     window->close();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(
-        QStringLiteral("設定ファイルの一覧を保存できませんでした。")));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("設定ファイルの一覧を保存できませんでした。\n%1\n"
+                             "フォルダー「%2」が見つかりません。")
+                  .arg(ConfigurationFile(state), ProgramFile(QStringLiteral("missing"))));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("エラー"));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
 }

@@ -129,7 +129,8 @@ TEST_F(SoundMapDialogTest, AFailedWriteSaysSoAndKeepsTheDialogWithItsRows) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
               (FakeMessageBoxes::Shown{
-                  QStringLiteral("サウンドファイルの設定を保存できませんでした。\n%1")
+                  QStringLiteral("サウンドファイルの設定を保存できませんでした。\n%1\n"
+                                 "ファイルではなくフォルダーです。")
                       .arg(QDir::toNativeSeparators(ConfigurationFile(state))),
                   QStringLiteral("エラー"), MessageIcon::Warning}));
     EXPECT_TRUE(dialog->isVisible());

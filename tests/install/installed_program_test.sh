@@ -99,6 +99,8 @@ if [ -z "$window" ]; then
 else
   [ "$(xdotool getwindowname "$window")" = "設定" ] || fail "\"$exec_line\" opened no settings window"
   [ -d "$settings" ] || fail "no settings folder $settings"
+  [ "$(stat -c %a "$config" "$settings" 2>/dev/null)" = "$(printf '700\n700')" ] ||
+    fail "the settings folders made in XDG_CONFIG_HOME are not the user's alone"
   focus "$window"
   xdotool key ctrl+s
   dialog=$(shown 保存)
@@ -141,6 +143,16 @@ print_file_list "$other/bad.dat" >"$other/ZETO.ini"
 expect_damaged_file_message "$other" env ZETO_CONFIG_DIR="$other" zeto /p 1
 ZETO_CONFIG_DIR=$work/made/here zeto /p 1
 [ -d "$work/made/here" ] || fail "the folder ZETO_CONFIG_DIR names was not made"
+[ "$(stat -c %a "$work/made" "$work/made/here")" = "$(printf '700\n700')" ] ||
+  fail "the folders made for ZETO_CONFIG_DIR are not the user's alone"
+
+# A relative XDG_CONFIG_HOME is ignored: the settings go to ~/.config/zeto/.
+mkdir -p "$work/cwd"
+(cd "$work/cwd" && XDG_CONFIG_HOME=rel/cfg zeto /p 1)
+[ ! -e "$work/cwd/rel" ] || fail "a relative XDG_CONFIG_HOME was used"
+[ -d "$home/.config/zeto" ] || fail "no settings folder in ~/.config with a relative XDG_CONFIG_HOME"
+[ "$(stat -c %a "$home/.config" "$home/.config/zeto")" = "$(printf '700\n700')" ] ||
+  fail "the settings folders made in ~/.config are not the user's alone"
 
 chmod -R u+w "$root"
 finish

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -304,22 +305,29 @@ TEST_F(ProfileTest, SpecialFilesReadAsEmptyAndAreNeverReplaced) {
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
-TEST_F(ProfileTest, AFileCutOnReadingDropsItsCutLineAndIsBackedUpBeforeSaving) {
+TEST_F(ProfileTest, AFileTooLargeToReadWholeIsReadInPartAndNeverWritten) {
     QByteArray bytes = "[DataFile]\n";
-    while (bytes.size() < ProfileDocument::kReadLimit + 1000) {
-        bytes += "Key" + QByteArray::number(bytes.size()) + "=" + QByteArray(50, 'v') + "\n";
+    const QByteArray line = "Key=" + QByteArray(1000, 'v') + "\n";
+    bytes.reserve(ProfileDocument::kReadLimit + 2 * line.size());
+    while (bytes.size() <= ProfileDocument::kReadLimit) {
+        bytes += line;
     }
     const QString file = WriteBytes(QStringLiteral("huge.ini"), bytes);
     ProfileDocument document = ProfileDocument::Load(file);
-    EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::Cut);
-    EXPECT_TRUE(document.Text().endsWith(QLatin1Char('\n')));
-    EXPECT_LE(document.Text().size(), ProfileDocument::kReadLimit);
+    EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::TooLarge);
+    EXPECT_TRUE(document.Text().endsWith(QLatin1Char('\n'))) << "the line cut is left out";
+    EXPECT_EQ(document.ReadString(QStringLiteral("DataFile"), QStringLiteral("Key"), QString()),
+              QString(1000, u'v'));
 
     ASSERT_TRUE(document.SetString(QStringLiteral("Random"), QStringLiteral("DisRand"),
                                    QStringLiteral("1")));
-    ASSERT_TRUE(document.Save().Written);
-    EXPECT_EQ(ReadBytes(file + QStringLiteral(".bak")), bytes);
-    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), 0), 1);
+    const ProfileWriteResult saved = document.Save();
+    EXPECT_FALSE(saved.Written);
+    EXPECT_EQ(saved.Reason, QStringLiteral("ファイルが大きすぎます（64 MB "
+                                           "を超えています）。ファイルは変更していません。"));
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("huge.ini")});
 }
 
 }  // namespace

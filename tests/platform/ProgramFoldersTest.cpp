@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace zeto {
 
 void PrintTo(const ProgramFolders& folders, std::ostream* out) {
@@ -73,6 +75,51 @@ TEST(ProgramFoldersTest, ARelativeSettingsFolderIsTakenFromTheWorkingFolder) {
         FindProgramFolders(QStringLiteral("/nowhere/"), QStringLiteral("../share/zeto"),
                            QStringLiteral("conf"), QStringLiteral("/home/.config"));
     EXPECT_EQ(folders.Settings, QDir::currentPath() + QStringLiteral("/conf/"));
+}
+
+TEST(ProgramFoldersTest, OnlyAnAbsoluteXdgConfigHomeCounts) {
+    const QString home = QStringLiteral("/home/user");
+    const struct {
+        QString xdgConfigHome;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("/srv/cfg"), QStringLiteral("/srv/cfg")},
+        {QStringLiteral("rel/cfg"), QStringLiteral("/home/user/.config")},
+        {QStringLiteral("./cfg"), QStringLiteral("/home/user/.config")},
+        {QStringLiteral("~/cfg"), QStringLiteral("/home/user/.config")},
+        {QString(), QStringLiteral("/home/user/.config")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserConfigFolder(c.xdgConfigHome, home), c.expected)
+            << c.xdgConfigHome.toStdString();
+    }
+}
+
+TEST(ProgramFoldersTest, MadeSettingsFoldersAreTheUsersAloneAndOthersAreLeftAlone) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString existing = root.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_EQ(chmod(QFile::encodeName(existing).constData(), 0755), 0);
+    const mode_t oldMask = umask(0);
+
+    EXPECT_TRUE(MakePrivateFolder(existing + QStringLiteral("/.config/zeto/")));
+    EXPECT_TRUE(MakePrivateFolder(existing + QStringLiteral("/.config/zeto")))
+        << "a folder already there";
+    umask(oldMask);
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(existing), 0755u);
+    EXPECT_EQ(modeOf(existing + QStringLiteral("/.config")), 0700u);
+    EXPECT_EQ(modeOf(existing + QStringLiteral("/.config/zeto")), 0700u);
+
+    QFile file(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(MakePrivateFolder(file.fileName() + QStringLiteral("/zeto")));
+    EXPECT_FALSE(MakePrivateFolder(file.fileName()));
 }
 
 }  // namespace

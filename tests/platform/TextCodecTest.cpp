@@ -1,4 +1,5 @@
-// Reading text files as UTF-8 or, failing that, as CP932, whole or in pieces; writing them back.
+// Reading text files as UTF-8 or, where they are not UTF-8, as CP932, whole or in pieces; writing
+// them back.
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -69,10 +70,27 @@ TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
         {"ASCII, then UTF-8 kanji", digits + QStringLiteral("円周").toUtf8(),
          QString(digits) + QStringLiteral("円周"), TextEncoding::Utf8},
         {"plain ASCII", digits, QString(digits), TextEncoding::Utf8},
-        {"half-width katakana that happen to be valid UTF-8", "\xC3\xBD", QStringLiteral("ﾃｽ"),
-         TextEncoding::Cp932},
-        {"the same among ASCII", "C:\\\xC3\xBD\\zeto.txt", QStringLiteral("C:\\ﾃｽ\\zeto.txt"),
-         TextEncoding::Cp932},
+        {"two-byte UTF-8 that also reads as half-width katakana", "\xC3\xBD", QStringLiteral("ý"),
+         TextEncoding::Utf8},
+        {"the same among ASCII", "C:\\\xC3\xBD\\zeto.txt", QStringLiteral("C:\\ý\\zeto.txt"),
+         TextEncoding::Utf8},
+        {"accented Latin", QStringLiteral("café naïve 3.14").toUtf8(),
+         QStringLiteral("café naïve 3.14"), TextEncoding::Utf8},
+        {"accented Latin behind a byte order mark",
+         "\xEF\xBB\xBF" + QStringLiteral("café naïve 3.14").toUtf8(),
+         QStringLiteral("café naïve 3.14"), TextEncoding::Utf8},
+        {"Greek", QStringLiteral("αβγ123").toUtf8(), QStringLiteral("αβγ123"), TextEncoding::Utf8},
+        {"Greek behind a byte order mark", "\xEF\xBB\xBF" + QStringLiteral("αβγ123").toUtf8(),
+         QStringLiteral("αβγ123"), TextEncoding::Utf8},
+        {"a path with one accented letter",
+         QStringLiteral("File 0=/home/user/texts/café/s.dat\r\n").toUtf8(),
+         QStringLiteral("File 0=/home/user/texts/café/s.dat\r\n"), TextEncoding::Utf8},
+        {"a byte order mark decides before bytes that are not UTF-8", "\xEF\xBB\xBF\x89\x7E",
+         QStringLiteral("\uFFFD~"), TextEncoding::Utf8},
+        {"UTF-8 then CP932 is not UTF-8", "caf\xC3\xA9 \x89\x7E\x8E\xFC",
+         QStringLiteral("cafﾃｩ 円周"), TextEncoding::Cp932},
+        {"CP932 kanji among half-width katakana", "\xBB\xB3\xDD\xC4\xDE\x89\x7E",
+         QStringLiteral("ｻｳﾝﾄﾞ円"), TextEncoding::Cp932},
         {"two-byte UTF-8 beyond the katakana bytes", "caf\xC3\xA9 \xD0\x96",
          QStringLiteral("café Ж"), TextEncoding::Utf8},
         {"many two-byte UTF-8 characters", QStringLiteral("é").repeated(17).toUtf8(),
@@ -126,8 +144,9 @@ TEST(TextCodecTest, WritesBackInTheEncodingReadWhenEveryCharacterFits) {
          TextEncoding::Utf8},
         {"one CP932 maps only one way makes it UTF-8", QStringLiteral("\u301C"),
          TextEncoding::Cp932, TextEncoding::Utf8},
-        {"UTF-8 that alone would read as katakana", QStringLiteral("ý"), TextEncoding::Utf8,
-         TextEncoding::Utf8},
+        {"two-byte UTF-8", QStringLiteral("ý café αβγ"), TextEncoding::Utf8, TextEncoding::Utf8},
+        {"CP932 katakana whose bytes would read as UTF-8", QStringLiteral("ﾃｽ"),
+         TextEncoding::Cp932, TextEncoding::Utf8},
     };
     for (const Case& c : cases) {
         const EncodedText encoded = EncodeText(c.text, c.preferred);
@@ -140,6 +159,9 @@ TEST(TextCodecTest, WritesBackInTheEncodingReadWhenEveryCharacterFits) {
               QByteArray("\x90\xDD\x92\xE8"));
     EXPECT_EQ(EncodeText(QStringLiteral("設定"), TextEncoding::Utf8).Bytes,
               QStringLiteral("設定").toUtf8());
+    EXPECT_EQ(EncodeText(QStringLiteral("café"), TextEncoding::Utf8).Bytes,
+              QStringLiteral("café").toUtf8())
+        << "no byte order mark where none is needed";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -296,15 +297,22 @@ TEST_F(ConfigurationTest, ListedSpecialFilesAreSkippedAndHugeOnesRefused) {
     const QString good = WriteSettings(QStringLiteral("good.dat"), 11);
     ASSERT_EQ(mkfifo(QFile::encodeName(PathOf(QStringLiteral("fifo.dat"))).constData(), 0600), 0);
     WriteFile(QStringLiteral("huge.dat"), "ZETO\r\n" + QByteArray(2 * 1024 * 1024, '1'));
+    WriteFile(QStringLiteral("huge.bin"), QByteArray(2 * 1024 * 1024, '\xFF'));
     WriteConfiguration(QStringLiteral(
-        "[DataFile]\nFileSuu=4\nFile 0=%1/fifo.dat\nFile 1=/dev/zero\nFile 2=%1/huge.dat\n"
-        "File 3=%1/good.dat\n"));
+        "[DataFile]\nFileSuu=5\nFile 0=%1/fifo.dat\nFile 1=/dev/zero\nFile 2=%1/huge.dat\n"
+        "File 3=%1/huge.bin\nFile 4=%1/good.dat\n"));
 
     LoadConfiguration(state_, messages_);
 
     EXPECT_EQ(ListedPaths(), std::vector<QString>{good});
-    EXPECT_EQ(messages_.shown, std::vector<FakeMessageBoxes::Shown>{kNotZetoMessage})
-        << "a FIFO or device counts as missing; a huge file is not a settings file";
+    const FakeMessageBoxes::Shown tooLarge{
+        QStringLiteral("設定ファイルを開けませんでした。\n%1\nファイルが大きすぎます（1 MB "
+                       "を超えています）。")
+            .arg(PathOf(QStringLiteral("huge.dat"))),
+        QStringLiteral("エラー"), MessageIcon::Warning};
+    EXPECT_EQ(messages_.shown, (std::vector<FakeMessageBoxes::Shown>{tooLarge, kNotZetoMessage}))
+        << "a FIFO or device counts as missing; a huge settings file is too large, a huge other "
+           "file is not a settings file";
 }
 
 TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
@@ -324,22 +332,74 @@ TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
     EXPECT_EQ(ReadSoundMap(ConfigurationFile(state_))[0].SoundName, QStringLiteral("音"));
 }
 
-TEST_F(ConfigurationTest, AConfigurationCutOnReadingIsKeptBesideTheSavedOne) {
-    // A hand-made list far past the few megabytes read.
-    QByteArray huge = "[Random]\nDisRand=1\n[DataFile]\nFilesuu=1\n";
-    while (huge.size() < 6 * 1024 * 1024) {
+// Written by hand in UTF-8 without a byte order mark, as an editor saves it.
+TEST_F(ConfigurationTest, AnAccentedPathSurvivesAStartAndACloseByteForByte) {
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("texts/café")));
+    const QString accented = WriteSettings(QStringLiteral("texts/café/s.dat"), 21);
+    const QString greek = WriteSettings(QStringLiteral("texts/αβγ.dat"), 22);
+    const QByteArray bytes = ("[DataFile]\nFileSuu=2\nFile 0=" + accented + "\nFile 1=" + greek +
+                              "\n[Random]\nDisRand=0\n")
+                                 .toUtf8();
+    WriteFile(QStringLiteral("ZETO.ini"), bytes);
+
+    LoadConfiguration(state_, messages_);
+    EXPECT_EQ(ListedPaths(), (std::vector<QString>{accented, greek}));
+    EXPECT_EQ(state_.Settings[0].FontSize, 21);
+    ASSERT_TRUE(Save(state_, false));
+
+    QFile saved(ConfigurationFile(state_));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A list far past what any user keeps is still read whole and saved whole, through a symbolic
+// link too; past the read limit it is refused, with the reason, and left as it was.
+TEST_F(ConfigurationTest, AHugeConfigurationKeepsItsTailOrIsNotWritten) {
+    QByteArray huge = "[Random]\nDisRand=1\n[DataFile]\nFilesuu=0\n";
+    while (huge.size() < 5 * 1024 * 1024) {
         huge += "; " + QByteArray(100, 'x') + "\n";
     }
-    WriteFile(QStringLiteral("ZETO.ini"), huge);
-    LoadConfiguration(state_, messages_);
-    EXPECT_TRUE(state_.RandomOrder);
+    huge += "[Tail]\nLast=kept\n";
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "symbolic link" : "file");
+        QFile::remove(ConfigurationFile(state_));
+        WriteFile(QStringLiteral("real.ini"), huge);
+        if (linked) {
+            ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("real.ini")), ConfigurationFile(state_)));
+        } else {
+            ASSERT_TRUE(
+                QFile::rename(PathOf(QStringLiteral("real.ini")), ConfigurationFile(state_)));
+        }
+        LoadConfiguration(state_, messages_);
+        EXPECT_TRUE(state_.RandomOrder);
+        ASSERT_TRUE(Save(state_, false));
+        EXPECT_EQ(ReadProfileString(ConfigurationFile(state_), QStringLiteral("Tail"),
+                                    QStringLiteral("Last"), QString()),
+                  QStringLiteral("kept"));
+        EXPECT_EQ(ReadProfileInt(ConfigurationFile(state_), QStringLiteral("Random"),
+                                 QStringLiteral("DisRand"), -1),
+                  0);
+        EXPECT_EQ(QFileInfo(ConfigurationFile(state_)).isSymLink(), linked);
+        EXPECT_FALSE(QFile::exists(ConfigurationFile(state_) + QStringLiteral(".bak")));
+    }
 
-    ASSERT_TRUE(Save(state_, false));
-    QFile backup(ConfigurationFile(state_) + QStringLiteral(".bak"));
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), huge);
+    QByteArray tooLarge = huge;
+    while (tooLarge.size() <= ProfileDocument::kReadLimit) {
+        tooLarge += huge;
+    }
+    QFile::remove(ConfigurationFile(state_));
+    WriteFile(QStringLiteral("ZETO.ini"), tooLarge);
     LoadConfiguration(state_, messages_);
-    EXPECT_FALSE(state_.RandomOrder) << "the saved file is read as usual";
+    EXPECT_TRUE(state_.RandomOrder) << "what was read is used";
+    const ProfileWriteResult saved = Save(state_, false);
+    EXPECT_FALSE(saved.Written);
+    EXPECT_TRUE(saved.Reason.startsWith(QStringLiteral("ファイルが大きすぎます")))
+        << saved.Reason.toStdString();
+    QFile kept(ConfigurationFile(state_));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.size(), tooLarge.size());
+    EXPECT_TRUE(kept.readAll() == tooLarge) << "the file is as it was";
 }
 
 }  // namespace

@@ -73,13 +73,18 @@ TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
                     !error.startsWith(QStringLiteral("設定ファイルを保存できませんでした。\n") +
                                       PathOf(QStringLiteral("old0.dat")));
          }},
+        // The messages for the configuration file give the reason.
         {"list of settings files", QStringLiteral("ZETO.ini"),
-         [](AppState& state) { return Save(state, true); }},
+         [](AppState& state) {
+             const ProfileWriteResult saved = Save(state, true);
+             return saved.Written || !saved.Reason.endsWith(u'。');
+         }},
         {"sound map", QStringLiteral("ZETO.ini"),
          [](AppState& state) {
              SoundMapRows rows;
              rows[0] = {QStringLiteral("."), QStringLiteral("Point")};
-             return WriteSoundMap(ConfigurationFile(state), rows);
+             const ProfileWriteResult saved = WriteSoundMap(ConfigurationFile(state), rows);
+             return saved.Written || !saved.Reason.endsWith(u'。');
          }},
     };
     const QByteArray oldBytes = "[Old]\nkeep=these bytes\n";

@@ -495,6 +495,8 @@ TEST_F(SettingsFileTest, OpensOnlyRegularFilesOfAtMostAMegabyte) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString huge = PathOf(u"huge.dat"_s);
     WriteBytes(huge, DefaultFileBytes() + QByteArray(1024 * 1024, ' '));
+    const QString hugeOther = PathOf(u"huge.bin"_s);
+    WriteBytes(hugeOther, QByteArray(1024 * 1024 + 1, 'x'));
     const auto cannotOpen = [](const QString& path) {
         return FakeMessageBoxes::Shown{
             u"設定ファイルを開けませんでした。\n%1\n通常のファイルではありません。"_s.arg(path),
@@ -507,7 +509,12 @@ TEST_F(SettingsFileTest, OpensOnlyRegularFilesOfAtMostAMegabyte) {
     } cases[] = {
         {"a FIFO, which would block the open", fifo, cannotOpen(fifo)},
         {"a device without end", u"/dev/zero"_s, cannotOpen(u"/dev/zero"_s)},
-        {"a file past a megabyte", huge, kWrongKindMessage},
+        {"a settings file past a megabyte",
+         huge,
+         {u"設定ファイルを開けませんでした。\n%1\nファイルが大きすぎます（1 MB を超えています）。"_s
+              .arg(huge),
+          u"エラー"_s, MessageIcon::Warning}},
+        {"another file past a megabyte", hugeOther, kWrongKindMessage},
     };
     for (const auto& c : cases) {
         AppState state;

@@ -78,22 +78,69 @@ TEST_F(PulseSoundTest, PlaysAFileWhoseNameIsSpelledInOtherLetterCase) {
     EXPECT_GT(peak, kAudible);
 }
 
-TEST_F(PulseSoundTest, FailsOnFilesItCannotDecode) {
+// A character the data text holds as a NUL byte asks for a name no file can have; the system
+// would read it as the shorter path before the NUL, and Qt warns about it at every look.
+TEST_F(PulseSoundTest, FailsOnFilesItCannotDecodeQuietlyAndWithoutPlayingThem) {
     QFile text(folder_.filePath(QStringLiteral("7.wav")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("RIFF but not really a wave file\n");
     text.close();
+    static int warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
     for (const QString& path :
-         {folder_.filePath(QStringLiteral("8.wav")), text.fileName(), folder_.path()}) {
+         {folder_.filePath(QStringLiteral("8.wav")), text.fileName(), folder_.path(),
+          folder_.path() + QChar(u'\0') + QStringLiteral(".wav"),
+          Fixture("tone440_pcm16.wav") + QChar(u'\0') + QStringLiteral(".wav")}) {
         EXPECT_FALSE(sound_.PlaySync(path)) << path.toStdString();
+        EXPECT_EQ(sound_.Length(path), std::nullopt) << path.toStdString();
     }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 0);
     EXPECT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+}
+
+TEST_F(PulseSoundTest, TellsHowLongAFilePlaysWithoutPlayingIt) {
+    ASSERT_TRUE(server_->StartRecording()) << server_->Log().toStdString();
+    EXPECT_EQ(sound_.Length(Fixture("tone440_pcm16.wav")), 300);
+    EXPECT_EQ(sound_.Length(Fixture("long_pcm8.wav")), 3000);
+    EXPECT_EQ(Peak(server_->StopRecording()), 0);
 }
 
 TEST_F(PulseSoundTest, FailsWithoutASoundServer) {
     qputenv("PULSE_SERVER", "unix:" + folder_.filePath(QStringLiteral("none")).toLocal8Bit());
     EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+}
+
+// The library says why at every attempt; a run retries every sound many times.
+TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString clientConfig = folder_.filePath(QStringLiteral("client.conf"));
+    QFile config(clientConfig);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("autospawn = no\n");
+    config.close();
+    qunsetenv("PULSE_SERVER");
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(clientConfig));
+    // A runtime folder that cannot be: a path through a plain file.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(clientConfig) + "/run");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    const std::string first = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    }
+    const std::string repeated = testing::internal::GetCapturedStderr();
+
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qunsetenv("PULSE_CLIENTCONFIG");
+    qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+    EXPECT_NE(first.find("Failed to create secure directory"), std::string::npos) << first;
+    EXPECT_EQ(repeated, "");
+    EXPECT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
 }
 
 TEST_F(PulseSoundTest, ReconnectsAfterTheServerWentAway) {

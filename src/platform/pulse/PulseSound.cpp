@@ -1,14 +1,18 @@
 // Sound output through the PulseAudio simple API, files decoded by libsndfile.
 #include "platform/pulse/PulseSound.h"
 
+#include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,57 @@ struct SoundFileCloser {
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
+// The file a sound's path names, opened for decoding; null when it is none. `found` gets the
+// file's real name.
+SoundFile OpenSoundFile(const QString& path, SF_INFO& info, QString& found) {
+    found = CaseInsensitivePath(path);
+    // A FIFO or device under a sound's name would block the run or never end.
+    if (!IsRegularFile(found)) {
+        return nullptr;
+    }
+    SoundFile file(sf_open(QFile::encodeName(found).constData(), SFM_READ, &info));
+    if (!file) {
+        qCInfo(soundLog) << "cannot decode" << found << ":" << sf_strerror(nullptr);
+    }
+    return file;
+}
+
+// Standard error goes nowhere while this lives.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            ::close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+pa_sample_spec StreamFormat(int rate, int channels) {
+    return {PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
+}
+
+// The formats a stream can be opened for.
+bool IsPlayableFormat(int rate, int channels) {
+    const pa_sample_spec spec = StreamFormat(rate, channels);
+    return channels > 0 && channels <= static_cast<int>(PA_CHANNELS_MAX) &&
+           pa_sample_spec_valid(&spec) != 0;
+}
+
 }  // namespace
 
 PulseSound::PulseSound(std::function<bool()> keepPlaying) : keepPlaying_(std::move(keepPlaying)) {}
@@ -44,16 +99,23 @@ void PulseSound::ConnectionCloser::operator()(pa_simple* connection) const {
     pa_simple_free(connection);
 }
 
-bool PulseSound::PlaySync(const QString& path) {
-    const QString found = CaseInsensitivePath(path);
-    // A FIFO or device under a sound's name would block the run or never end.
-    if (!IsRegularFile(found)) {
-        return false;
-    }
+std::optional<int> PulseSound::Length(const QString& path) {
     SF_INFO info{};
-    const SoundFile file(sf_open(QFile::encodeName(found).constData(), SFM_READ, &info));
+    QString found;
+    const SoundFile file = OpenSoundFile(path, info, found);
+    if (!file || !IsPlayableFormat(info.samplerate, info.channels)) {
+        return std::nullopt;
+    }
+    const qint64 milliseconds =
+        (qint64(info.frames) * 1000 + info.samplerate / 2) / info.samplerate;
+    return static_cast<int>(std::min<qint64>(milliseconds, std::numeric_limits<int>::max()));
+}
+
+bool PulseSound::PlaySync(const QString& path) {
+    SF_INFO info{};
+    QString found;
+    const SoundFile file = OpenSoundFile(path, info, found);
     if (!file) {
-        qCInfo(soundLog) << "cannot decode" << found << ":" << sf_strerror(nullptr);
         return false;
     }
     if (!Connect(info.samplerate, info.channels, QFileInfo(found).fileName())) {
@@ -94,10 +156,8 @@ bool PulseSound::Connect(int rate, int channels, const QString& streamName) {
         return true;
     }
     Disconnect();
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate),
-                              static_cast<uint8_t>(channels)};
-    if (channels <= 0 || channels > static_cast<int>(PA_CHANNELS_MAX) ||
-        pa_sample_spec_valid(&spec) == 0) {
+    const pa_sample_spec spec = StreamFormat(rate, channels);
+    if (!IsPlayableFormat(rate, channels)) {
         qCInfo(soundLog) << "no sound format for" << rate << "Hz," << channels << "channels";
         return false;
     }
@@ -107,12 +167,21 @@ bool PulseSound::Connect(int rate, int channels, const QString& streamName) {
                                 static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec)),
                                 byDefault, byDefault, byDefault};
     int error = 0;
-    // The stream keeps the name of the file that opened it: the simple API cannot rename it.
-    connection_.reset(pa_simple_new(nullptr, "ZETO", PA_STREAM_PLAYBACK, nullptr,
-                                    streamName.toUtf8().constData(), &spec, nullptr, &buffer,
-                                    &error));
+    {
+        // The library writes why it could not connect on standard error, at every attempt: the
+        // user reads that once, until a connection has worked again.
+        std::optional<QuietStandardError> quiet;
+        if (connectingFails_) {
+            quiet.emplace();
+        }
+        // The stream keeps the name of the file that opened it: the simple API cannot rename it.
+        connection_.reset(pa_simple_new(nullptr, "ZETO", PA_STREAM_PLAYBACK, nullptr,
+                                        streamName.toUtf8().constData(), &spec, nullptr, &buffer,
+                                        &error));
+    }
     rate_ = rate;
     channels_ = channels;
+    connectingFails_ = connection_ == nullptr;
     if (connection_ == nullptr) {
         qCInfo(soundLog) << "no sound server:" << pa_strerror(error);
         return false;

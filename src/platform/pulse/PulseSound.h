@@ -22,6 +22,8 @@ public:
 
     // A sound cut short by `keepPlaying` counts as played.
     bool PlaySync(const QString& path) override;
+    // From the file's frame count and rate; nothing for a file PlaySync would refuse unheard.
+    std::optional<int> Length(const QString& path) override;
 
 private:
     // Opens a connection for this format unless the open one already has it.
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<pa_simple, ConnectionCloser> connection_;
     int rate_ = 0;
     int channels_ = 0;
+    // The last attempt to connect failed.
+    bool connectingFails_ = false;
 };
 
 }  // namespace zeto

@@ -270,9 +270,11 @@ void SaverWindow::Paint(QPainter& painter, const QRect& region) {
 
 void SaverWindow::keyPressEvent(QKeyEvent* event) {
     // Keys that type nothing (Shift, Ctrl, arrows, function keys) do not count, nor Delete, which
-    // Qt gives the text DEL although it types nothing in a text.
+    // Qt gives the text DEL although it types nothing in a text, nor Alt with a letter, which X11
+    // gives the letter although on Windows it types nothing.
     const QString text = event->text();
-    if (!text.isEmpty() && text != QStringLiteral("\x7f") && onCharacterKey_) {
+    if (!text.isEmpty() && text != QStringLiteral("\x7f") &&
+        !event->modifiers().testFlag(Qt::AltModifier) && onCharacterKey_) {
         onCharacterKey_(text);
     }
 }

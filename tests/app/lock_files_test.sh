@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Whatever was left at the paths of the two locks in the runtime folder, the program starts and
+# copies in hosts' windows share one voice; a lock path that cannot be used is said once on
+# standard error and the program runs anyway; when the copy heard is killed, another takes over.
+# Usage: lock_files_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run in an X server)
+source "$(dirname "$0")/../x_session.sh" "$1" "$2"
+host_window=$3
+source "$(dirname "$0")/seven_setting.sh"
+source "$(dirname "$0")/sound_hosts.sh"
+prepare_seven_folder
+seven_setting "$folder" 1
+cp "$(dirname "$program_source")/japanese/7.wav" "$folder/"
+start_sound_server
+
+# Leaves KIND at PATH: empty, garbage, stale (the id of a process long gone), folder, link (to a
+# file), dangling (a link to nothing, which cannot be locked).
+leave() {
+  local kind=$1 path=$2
+  rm -rf "$path" "$work/elsewhere"
+  case $kind in
+    empty) : >"$path" ;;
+    garbage) head -c 64 /dev/urandom >"$path" ;;
+    stale) printf '999999\nzeto\nhost\n' >"$path" ;;
+    folder) mkdir "$path" ;;
+    link) : >"$work/elsewhere" && ln -s "$work/elsewhere" "$path" ;;
+    dangling) ln -s "$work/elsewhere" "$path" ;;
+  esac
+}
+
+# The number of lines standard error file $1 holds about lock $2.
+lock_lines() {
+  grep -c "^zeto: cannot lock $2 " "$1"
+}
+
+# The single-instance lock: the screen saver shows, and a key ends it.
+for kind in empty garbage stale folder link dangling; do
+  leave $kind "$XDG_RUNTIME_DIR/zeto.lock"
+  "$program" /s 2>"$work/errors" &
+  pid=$!
+  if ! window=$(visible_window --pid $pid); then
+    fail "/s showed no window with a lock file that is $kind"
+    kill $pid
+  else
+    [ $kind = empty ] && shot_until "$shots/saver-with-empty-lock.png" seven_shown
+    focus "$window"
+    xdotool key a
+    ended_within $pid 5 || { fail "a key did not end /s with a lock file that is $kind"; kill $pid; }
+  fi
+  wait $pid 2>/dev/null
+  expected=0
+  [ $kind = dangling ] && expected=1
+  [ "$(lock_lines "$work/errors" "$XDG_RUNTIME_DIR/zeto.lock")" = $expected ] ||
+    fail "with a lock file that is $kind, standard error said: $(cat "$work/errors")"
+done
+rm -rf "$XDG_RUNTIME_DIR/zeto.lock"
+
+open_host_window 0 0 1280 720 00FF00
+first_window=$window_id
+open_host_window 0 0 1280 720 FF0000
+second_window=$window_id
+
+# Waits until the processes heard are exactly $1 (space-separated); false after 15 seconds.
+heard_within() {
+  local deadline=$((SECONDS + 15))
+  until [ "$(echo $(speakers))" = "$1" ]; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
+}
+
+# The sound lock: two copies, one heard; where the lock cannot be used, both are.
+for kind in empty garbage stale folder link dangling; do
+  leave $kind "$XDG_RUNTIME_DIR/zeto-sound.lock"
+  "$program" --root --window-id "$first_window" 2>"$work/first-errors" &
+  first=$!
+  "$program" --root --window-id "$second_window" 2>"$work/second-errors" &
+  second=$!
+  sleep 5
+  voices=$(echo $(speakers))
+  if [ $kind = dangling ]; then
+    [ "$voices" = "$(echo $(printf '%s\n' $first $second | sort))" ] ||
+      fail "with a sound lock that is $kind both copies should speak, heard: $voices"
+    for errors in "$work/first-errors" "$work/second-errors"; do
+      [ "$(lock_lines "$errors" "$XDG_RUNTIME_DIR/zeto-sound.lock")" = 1 ] ||
+        fail "with a sound lock that is $kind, standard error said: $(cat "$errors")"
+    done
+  else
+    [ "$voices" = $first ] || [ "$voices" = $second ] ||
+      fail "with a sound lock that is $kind one copy should speak, heard: $voices"
+    cat "$work/first-errors" "$work/second-errors" | grep -q 'cannot lock' &&
+      fail "with a sound lock that is $kind: $(cat "$work/first-errors" "$work/second-errors")"
+  fi
+  kill -TERM $first $second
+  wait $first $second 2>/dev/null
+done
+
+# The copy heard is killed; the other speaks from its next character on.
+rm -rf "$XDG_RUNTIME_DIR/zeto-sound.lock"
+"$program" --root --window-id "$first_window" &
+first=$!
+heard_within $first || fail "the first copy was not heard: $(echo $(speakers))"
+"$program" --root --window-id "$second_window" &
+second=$!
+sleep 4
+[ "$(echo $(speakers))" = $first ] || fail "the second copy spoke beside the first: $(echo $(speakers))"
+kill -KILL $first
+wait $first 2>/dev/null
+heard_within $second || fail "the second copy did not take over: $(echo $(speakers))"
+kill -TERM $second
+finish
