@@ -68,6 +68,9 @@ int RunProgram(int argc, char* argv[]) {
     std::optional<WindowSystemStartGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
+    // Docks and shells match the windows to the desktop entry by it: the Wayland app id and the
+    // X11 hint follow.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zeto.ZETO"));
     SetUpJapaneseFonts();
     if (!LoadQtJapaneseTexts()) {
         Print(stderr, QStringLiteral("zeto: Qt's Japanese translation (qtbase_ja.qm) is missing; "
