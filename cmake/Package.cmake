@@ -37,9 +37,13 @@ configure_file(${ZETO_DEBIAN_DIR}/changelog.in ${CMAKE_BINARY_DIR}/debian/change
 zeto_compressed_copy(${CMAKE_BINARY_DIR}/debian/changelog.Debian doc/changelog.Debian.gz)
 if(ZETO_PACKAGE_CONTACT STREQUAL ZETO_PLACEHOLDER_CONTACT)
   set(ZETO_CONTACT_OVERRIDE [[
+
 # The maintainer is a placeholder until whoever builds the package for a distribution sets
 # ZETO_PACKAGE_CONTACT; its mail host is knowingly not a real one.
-zeto: bogus-mail-host]])
+zeto: bogus-mail-host
+
+# The changelog entry is signed by the same placeholder maintainer.
+zeto: bogus-mail-host-in-debian-changelog]])
 else()
   set(ZETO_CONTACT_OVERRIDE "")
 endif()
