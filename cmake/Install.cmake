@@ -37,6 +37,13 @@ install(FILES ${ZETO_COMPRESSED_DIR}/man/ja/man1/zeto.1.gz
 set(ZETO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zeto)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ZETO_DOC_DIR})
 
+file(GLOB ZETO_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/icons/zeto-*.png)
+foreach(icon ${ZETO_ICONS})
+  string(REGEX REPLACE ".*zeto-([0-9]+)\\.png$" "\\1" size ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME zeto.png)
+endforeach()
+
 # XScreenSaver lists a module by its description and starts it from its own module folder.
 install(FILES ${ZETO_DESKTOP_DIR}/zeto.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
 file(RELATIVE_PATH ZETO_PROGRAM_FROM_MODULES ${CMAKE_INSTALL_FULL_LIBEXECDIR}/xscreensaver
