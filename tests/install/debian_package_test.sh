@@ -17,10 +17,15 @@ if ! command -v lintian >/dev/null; then
   exit 1
 fi
 
-package=$("$source/scripts/package.sh" "$folder" | tail -n 1)
-[ -f "$package" ] || { echo "FAIL: scripts/package.sh made no package"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$source/scripts/package.sh" "$folder" >"$work/package.log" 2>&1
+package=$(tail -n 1 "$work/package.log")
+if [ ! -f "$package" ]; then
+  tail -n 40 "$work/package.log"
+  echo "FAIL: scripts/package.sh made no package"
+  exit 1
+fi
 dpkg-deb -x "$package" "$work/root"
 
 # Tags the overrides explain show as "O:"; an error or a warning they do not, as "E:" or "W:".
