@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds ZETO and starts it with the given arguments ("/s", the screen saver, when none are given).
+# Builds the program (not the tests) and starts it with the given arguments ("/s", the screen
+# saver, when none are given).
 # Without a display it runs under Xvfb, saves a screenshot after a few seconds and says where.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-scripts/build.sh
+scripts/install-deps.sh program
+scripts/build.sh program
 . scripts/environment.sh
 
 [ $# -eq 0 ] && set -- /s
 program="$PWD/build/ZETO/zeto"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program" "$@"
+  # Not exec: a runtime folder made for this run is removed when it ends.
+  "$program" "$@"
+  exit
 fi
 
 shot="$PWD/build/shot.png"

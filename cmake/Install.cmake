@@ -10,8 +10,32 @@ install(FILES ${ZETO_DESKTOP_DIR}/org.zeto.ZETO.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZETO_DESKTOP_DIR}/org.zeto.ZETO.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${ZETO_DESKTOP_DIR}/zeto.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${ZETO_DESKTOP_DIR}/ja/zeto.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+
+# Manual pages (and the Debian changelog) are installed compressed, as man and Debian expect;
+# -n keeps the time out of the file, so a rebuild gives the same bytes. The program depends on
+# them, so a build of the program alone can be installed.
+set(ZETO_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/compressed)
+add_custom_target(zeto_compressed ALL)
+add_dependencies(zeto zeto_compressed)
+function(zeto_compressed_copy source target)
+  get_filename_component(target_dir ${ZETO_COMPRESSED_DIR}/${target} DIRECTORY)
+  add_custom_command(OUTPUT ${ZETO_COMPRESSED_DIR}/${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${target_dir}
+    COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" gzip ${source} ${ZETO_COMPRESSED_DIR}/${target}
+    DEPENDS ${source}
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER ${target} name)
+  add_custom_target(zeto_compressed_${name} DEPENDS ${ZETO_COMPRESSED_DIR}/${target})
+  add_dependencies(zeto_compressed zeto_compressed_${name})
+endfunction()
+zeto_compressed_copy(${ZETO_DESKTOP_DIR}/zeto.1 man/man1/zeto.1.gz)
+zeto_compressed_copy(${ZETO_DESKTOP_DIR}/ja/zeto.1 man/ja/man1/zeto.1.gz)
+install(FILES ${ZETO_COMPRESSED_DIR}/man/man1/zeto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${ZETO_COMPRESSED_DIR}/man/ja/man1/zeto.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+
+set(ZETO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zeto)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ZETO_DOC_DIR})
 
 file(GLOB ZETO_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/icons/zeto-*.png)
 foreach(icon ${ZETO_ICONS})

@@ -9,7 +9,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(settings_file profile configuration data_text)
 
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 . scripts/environment.sh
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

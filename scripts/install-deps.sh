@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and its tests need; quick when all are there.
+# Installs the Debian packages a set needs; quick when all are there.
+# Usage: scripts/install-deps.sh program   building and running the program (./run.sh)
+#        scripts/install-deps.sh tests     that and every test, benchmark and fuzz target
+# Without root or sudo rights it names the missing packages and the command that installs them.
 set -euo pipefail
 
-packages=(
+# Building and running the program; without a display run.sh uses Xvfb and takes a screenshot.
+program_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils
-  xvfb xauth xdotool imagemagick x11-xserver-utils
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  libpulse-dev libsndfile1-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
+  qt6-wayland xvfb xauth xdotool imagemagick
+)
+# The tests, benchmarks, sanitizer and fuzz builds, and the package checks.
+test_packages=(
+  pulseaudio pulseaudio-utils x11-xserver-utils x11-utils
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-  qt6-wayland xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
+  desktop-file-utils appstream dpkg-dev file lintian
+  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
 )
+
+case "${1:-}" in
+  program) packages=("${program_packages[@]}") ;;
+  tests) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 program|tests" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,10 +39,21 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+echo "Missing Debian packages: ${missing[*]}" >&2
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  # Without a password prompt (CI), or where one can be answered.
   sudo=(sudo)
+else
+  echo "Install them as root with:" >&2
+  echo "  ${install[*]}" >&2
+  exit 1
 fi
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if ! { "${sudo[@]}" apt-get update &&
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"; }; then
+  echo "Could not install them; as root, run:" >&2
+  echo "  ${install[*]}" >&2
+  exit 1
+fi

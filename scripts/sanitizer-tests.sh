@@ -3,7 +3,7 @@
 # every test there. Only the known leaks inside fontconfig and libdbus are let through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 . scripts/environment.sh
 
 if [ ! -f build-asan/build.ninja ]; then

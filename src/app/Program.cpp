@@ -87,6 +87,9 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
         std::in_place, hosted ? NoXDisplayText(locale) : WindowSystemFailureText(locale));
     QApplication application(argc, argv);
     guard.reset();
+    // Docks and shells match the windows to the desktop entry by it: the Wayland app id and the
+    // X11 hint follow.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zeto.ZETO"));
     SetUpJapaneseFonts();
     if (!LoadQtJapaneseTexts()) {
         Print(stderr, QStringLiteral("zeto: Qt's Japanese translation (qtbase_ja.qm) is missing; "

@@ -28,7 +28,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(windowIcon().pixmap(kIconSize, kIconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* title = new QLabel(QStringLiteral("ZETO Ver1.5"));
+    auto* title = new QLabel(QStringLiteral("ZETO Ver" ZETO_VERSION));
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSize(kTitleSize);

@@ -47,6 +47,20 @@ QString Indexed(const char* name, int index) {
     return QString::fromLatin1(name) + QString::number(index);
 }
 
+// Screen readers tell apart controls with the same caption (or none) by the row they stand in:
+// the name is the row's caption and the control's own. The visible texts stay as they are.
+void NameInRow(QWidget* control, const QString& row, const QString& caption = QString()) {
+    control->setAccessibleName(caption.isEmpty() ? row : row + QLatin1Char(' ') + caption);
+}
+
+// A label that names the text box beside it for screen readers.
+QLabel* LabelFor(const QString& text, QWidget* box) {
+    auto* label = new QLabel(text);
+    label->setBuddy(box);
+    NameInRow(box, text);
+    return label;
+}
+
 // Points from the dialog, rounded half to even, kept within the record's 16-bit field.
 std::int16_t FontSizeOf(double points) {
     const double rounded = std::nearbyint(points);
@@ -131,31 +145,38 @@ void SettingControls::BuildControls() {
         chkRandom_[k] = Named(new QCheckBox(kRandomCaption), Indexed("chkRandom", k));
     }
 
+    const QString dataFile = QStringLiteral("データファイル");
+    const QString soundFolder = QStringLiteral("サウンドのあるフォルダ");
     auto* files = new QGridLayout;
     files->setVerticalSpacing(3);
-    files->addWidget(new QLabel(QStringLiteral("データファイル")), 0, 0);
+    files->addWidget(LabelFor(dataFile, txtDataFile_), 0, 0);
     files->addWidget(txtDataFile_, 0, 1);
     files->addWidget(cmdDataFile_, 0, 2);
+    NameInRow(cmdDataFile_, dataFile, kBrowseCaption);
     files->addWidget(chkPlay_, 1, 0);
-    files->addWidget(new QLabel(QStringLiteral("サウンドのあるフォルダ")), 2, 0);
+    files->addWidget(LabelFor(soundFolder, txtSoundFolder_), 2, 0);
     files->addWidget(txtSoundFolder_, 2, 1);
     files->addWidget(cmdSoundFolder_, 2, 2);
+    NameInRow(cmdSoundFolder_, soundFolder, kBrowseCaption);
 
     auto* interval = new QHBoxLayout;
     interval->addStretch();
-    interval->addWidget(new QLabel(QStringLiteral("表示間隔")));
+    interval->addWidget(LabelFor(QStringLiteral("表示間隔"), txtWait_));
     interval->addSpacing(4);
     txtWait_->setMaximumWidth(60);
     interval->addWidget(txtWait_);
     interval->addWidget(new QLabel(QStringLiteral("ミリ秒")));
     files->addLayout(interval, 1, 1, 1, 2);
 
+    const QString background = QStringLiteral("背景の色");
     auto* fontAndBackground = new QHBoxLayout;
     fontAndBackground->addWidget(cmdFont_);
     fontAndBackground->addStretch();
-    fontAndBackground->addWidget(new QLabel(QStringLiteral("背景の色")));
+    fontAndBackground->addWidget(new QLabel(background));
     fontAndBackground->addWidget(cmdColor_[0]);
+    NameInRow(cmdColor_[0], background);
     fontAndBackground->addWidget(chkRandom_[0]);
+    NameInRow(chkRandom_[0], background, kRandomCaption);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -188,6 +209,7 @@ QWidget* SettingControls::BuildDisplayFrame() {
     oneByOne->addStretch();
     oneByOne->addWidget(cmdOneByOneDigits_);
     oneByOne->addWidget(chkRandom_[kRandomOneByOneDigits]);
+    NameInRow(chkRandom_[kRandomOneByOneDigits], optWord_[0]->text(), kRandomCaption);
 
     const std::array<QString, 5> gradCaptions{
         QString(), QStringLiteral("横のグラデーション"), QStringLiteral("縦のグラデーション"),
@@ -212,11 +234,18 @@ QWidget* SettingControls::BuildDisplayFrame() {
         gridLayout->addWidget(lblGrad_[k], k - 1, 2, Qt::AlignCenter);
         gridLayout->addWidget(cmdColor_[GradientEndSlot(rule)], k - 1, 3);
         gridLayout->addWidget(chkRandom_[RandomSlotOf(rule)], k - 1, 4);
+        NameInRow(cmdColor_[GradientStartSlot(rule)], gradCaptions[k], QStringLiteral("始めの色"));
+        NameInRow(cmdColor_[GradientEndSlot(rule)], gradCaptions[k], QStringLiteral("終わりの色"));
+        NameInRow(chkRandom_[RandomSlotOf(rule)], gradCaptions[k], kRandomCaption);
     }
+    const QString digitColors = gradCaptions[static_cast<std::size_t>(ColorRule::DigitColors)];
     gridLayout->addWidget(cmdGridDigits_, 3, 1, 1, 3);
+    NameInRow(cmdGridDigits_, digitColors, cmdGridDigits_->text());
     gridLayout->addWidget(chkRandom_[kRandomGridDigits], 3, 4);
+    NameInRow(chkRandom_[kRandomGridDigits], digitColors, kRandomCaption);
     gridLayout->addWidget(chkOff_, 4, 0);
     gridLayout->addWidget(cmdOff_, 4, 1, 1, 3);
+    NameInRow(cmdOff_, chkOff_->text(), cmdOff_->text());
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 6);

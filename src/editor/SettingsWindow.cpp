@@ -11,7 +11,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +35,8 @@ namespace {
 // The window's size in twips; it grows only if its controls need more room.
 constexpr double kWidthTwips = 5955;
 constexpr double kHeightTwips = 7200;
+// The window's texts, in points, unless the desktop's are larger.
+constexpr double kFontPoints = 9;
 // Pixels: at least three items of the list show at once.
 constexpr int kListMinimumHeight = 60;
 
@@ -53,8 +58,11 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     // No minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // The Windows name maps to an installed Japanese face, so the texts never show as boxes.
-    setFont(QFont(kDefaultFaceName, 9));
+    // The Windows name maps to an installed Japanese face, so the texts never show as boxes; the
+    // desktop's size wins when it is larger, for those who need larger texts.
+    QFont windowFont(kDefaultFaceName);
+    windowFont.setPointSizeF(std::max(kFontPoints, QApplication::font().pointSizeF()));
+    setFont(windowFont);
 
     controls_ = new SettingControls(state_, dialogs_, messages_, [this] { MarkModified(); });
     auto* central = new QWidget;
@@ -70,9 +78,32 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
     const QSize described(qRound(kWidthTwips * pixelsPerTwip),
                           qRound(kHeightTwips * pixelsPerTwip));
-    setFixedSize(described.expandedTo(sizeHint()));
+    FitOnScreen(described.expandedTo(sizeHint()));
 
     LoadList();
+}
+
+// The window keeps its size where the screen has room; on a smaller screen (or with a larger
+// scale or font) it takes what room there is and its controls scroll.
+void SettingsWindow::FitOnScreen(QSize wanted) {
+    // Room for the window manager's title bar and frame, which show only once the window does.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize room =
+        screen()->availableGeometry().size() -
+        QSize(2 * frame, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame);
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        setFixedSize(wanted);
+        return;
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrollControls"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    // The scroll bar takes its width beside the controls rather than from them.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedSize(QSize(wanted.width() + bar, wanted.height()).boundedTo(room));
 }
 
 // Tab follows the layout from the list down through the edited setting's controls.
@@ -115,7 +146,11 @@ QWidget* SettingsWindow::BuildListArea() {
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(2);
-    layout->addWidget(new QLabel(QStringLiteral("表示するファイル一覧")), 0, 0, 1, 2);
+    auto* listLabel = new QLabel(QStringLiteral("表示するファイル一覧"));
+    // Screen readers name the list after its label.
+    listLabel->setBuddy(lstFile_);
+    lstFile_->setAccessibleName(listLabel->text());
+    layout->addWidget(listLabel, 0, 0, 1, 2);
     layout->addWidget(lstFile_, 1, 0);
     layout->addLayout(side, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("右クリックでポップアップメニューが現れます。")), 2,

@@ -44,6 +44,7 @@ private:
     void OpenHelpDocument(const QString& name);
     QWidget* BuildListArea();
     void SetTabOrder();
+    void FitOnScreen(QSize wanted);
     void LoadList();
     void SelectListItem(int row);
     void OnListSelected(int row);

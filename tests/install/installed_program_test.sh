@@ -40,14 +40,16 @@ expect_damaged_file_message() {
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
   fail "the install failed: $(cat "$work/install.log")"
 
-# kind (f: file, x: executable, l: link to the program, i: icon of that size) and path.
+# kind (f: file, z: compressed file, x: executable, l: link to the program, i: icon of that size)
+# and path.
 expected=(
   "x bin/zeto"
   "f share/zeto/zeto.txt" "f share/zeto/readme.txt" "f share/zeto/help.htm"
   "f share/zeto/japanese/Point.wav"
   "f share/applications/org.zeto.ZETO.desktop"
   "f share/metainfo/org.zeto.ZETO.metainfo.xml"
-  "f share/man/man1/zeto.1" "f share/man/ja/man1/zeto.1"
+  "z share/man/man1/zeto.1.gz" "z share/man/ja/man1/zeto.1.gz"
+  "f share/doc/zeto/copyright"
   "f share/xscreensaver/config/zeto.xml"
   "l libexec/xscreensaver/zeto"
 )
@@ -62,6 +64,7 @@ for entry in "${expected[@]}"; do
   file=$prefix/$path
   case $kind in
     f) [ -f "$file" ] || fail "no file $path" ;;
+    z) gzip -t "$file" 2>/dev/null || fail "no compressed file $path" ;;
     x) [ -f "$file" ] && [ -x "$file" ] || fail "no program $path" ;;
     l) [ -L "$file" ] && [ "$(readlink -f "$file")" = "$(readlink -f "$prefix/bin/zeto")" ] ||
       fail "$path is no link to the program" ;;
@@ -75,7 +78,8 @@ done
 
 desktop=$prefix/share/applications/org.zeto.ZETO.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.zeto.ZETO.metainfo.xml" >"$work/as.log" ||
+metainfo=$prefix/share/metainfo/org.zeto.ZETO.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" ||
   fail "the metainfo does not validate: $(cat "$work/as.log")"
 grep -q '<command arg="--root"/>' "$prefix/share/xscreensaver/config/zeto.xml" ||
   fail "the XScreenSaver description has no --root command"
@@ -98,6 +102,10 @@ if [ -z "$window" ]; then
   fail "\"$exec_line\" showed no window"
 else
   [ "$(xdotool getwindowname "$window")" = "設定" ] || fail "\"$exec_line\" opened no settings window"
+  # Docks match the window to the desktop entry by its class.
+  class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  xprop -id "$window" WM_CLASS | grep -qF ", \"$class\"" ||
+    fail "the window's class is not StartupWMClass=$class: $(xprop -id "$window" WM_CLASS)"
   [ -d "$settings" ] || fail "no settings folder $settings"
   [ "$(stat -c %a "$config" "$settings" 2>/dev/null)" = "$(printf '700\n700')" ] ||
     fail "the settings folders made in XDG_CONFIG_HOME are not the user's alone"
