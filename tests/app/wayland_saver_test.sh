@@ -10,6 +10,10 @@ source "$(dirname "$0")/../headless_sway.sh"
 prepare_seven_folder
 start_sway 640x480 800x600
 outputs=(HEADLESS-1 HEADLESS-2)
+# A keyboard held from the start, as a user's session has one: headless sway has none, and a client
+# that sees a keyboard only come and go with one typed key may miss that key on a loaded machine.
+wtype -s 600000 x >/dev/null 2>&1 &
+held_keyboard=$!
 
 # The colours of the pixel at X,Y ($2) of the picture $1, as RRGGBB.
 pixel() {
@@ -106,4 +110,5 @@ else
   echo "not checked: hiding the Wayland plugin needs a mount namespace"
 fi
 
+kill $held_keyboard 2>/dev/null
 finish
