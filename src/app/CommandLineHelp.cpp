@@ -1,6 +1,8 @@
 // What --help, -h and --version print: the usage and the version, without a window.
 #include "app/CommandLineHelp.h"
 
+#include "app/TerminalLanguage.h"
+
 namespace zeto {
 
 namespace {
@@ -43,8 +45,7 @@ std::optional<QString> InformationAskedFor(const QStringList& arguments, const Q
     }
     const QString& first = arguments.constFirst();
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        return QString::fromUtf8(locale.language() == QLocale::Japanese ? kJapaneseUsage
-                                                                        : kEnglishUsage);
+        return QString::fromUtf8(PrintsJapanese(locale) ? kJapaneseUsage : kEnglishUsage);
     }
     if (first == QLatin1String("--version")) {
         return QStringLiteral("ZETO %1\n").arg(QStringLiteral(ZETO_VERSION));

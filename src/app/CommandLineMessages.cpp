@@ -1,13 +1,11 @@
 // The one line said on standard error for a command line the program cannot follow.
 #include "app/CommandLineMessages.h"
 
+#include "app/TerminalLanguage.h"
+
 namespace zeto {
 
 namespace {
-
-bool Japanese(const QLocale& locale) {
-    return locale.language() == QLocale::Japanese;
-}
 
 QString Source(bool fromEnvironment) {
     return fromEnvironment ? QStringLiteral("$XSCREENSAVER_WINDOW") : QStringLiteral("--window-id");
@@ -16,7 +14,7 @@ QString Source(bool fromEnvironment) {
 }  // namespace
 
 QString UnknownOptionText(const QString& option, const QLocale& locale) {
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral(
                    "zeto: %1 というオプションはありません。zeto --help "
                    "を見てください。\n")
@@ -26,7 +24,7 @@ QString UnknownOptionText(const QString& option, const QLocale& locale) {
 }
 
 QString NotAWindowIdText(const UnusableWindowId& given, const QLocale& locale) {
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral("zeto: %1 の「%2」はウィンドウ ID ではないため、描けません。\n")
             .arg(Source(given.FromEnvironment), given.Text);
     }
@@ -36,7 +34,7 @@ QString NotAWindowIdText(const UnusableWindowId& given, const QLocale& locale) {
 
 QString NoSuchWindowText(quint64 id, bool fromEnvironment, const QLocale& locale) {
     const QString hex = QStringLiteral("0x") + QString::number(id, 16);
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral("zeto: %1 のウィンドウ %2 がないため、描けません。\n")
             .arg(Source(fromEnvironment), hex);
     }

@@ -9,6 +9,8 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "app/TerminalLanguage.h"
+
 namespace zeto {
 
 namespace {
@@ -29,10 +31,6 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString
     _exit(1);
 }
 
-bool Japanese(const QLocale& locale) {
-    return locale.language() == QLocale::Japanese;
-}
-
 }  // namespace
 
 bool DisplayNamed() {
@@ -42,7 +40,7 @@ bool DisplayNamed() {
 }
 
 QString NoDisplayText(const QLocale& locale) {
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral(
             "zeto: 画面に接続できないため、ウィンドウを開けません (DISPLAY または WAYLAND_DISPLAY "
             "を確かめてください)。\n");
@@ -53,7 +51,7 @@ QString NoDisplayText(const QLocale& locale) {
 }
 
 QString NoXDisplayText(const QLocale& locale) {
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral(
             "zeto: X の画面に接続できないため、ホストのウィンドウに描けません (DISPLAY "
             "を確かめてください)。\n");
@@ -64,7 +62,7 @@ QString NoXDisplayText(const QLocale& locale) {
 }
 
 QString MissingWaylandPluginText(const QLocale& locale) {
-    if (Japanese(locale)) {
+    if (PrintsJapanese(locale)) {
         return QStringLiteral(
             "zeto: Qt の Wayland プラグインがないため、ウィンドウを開けません (qt6-wayland "
             "パッケージをインストールしてください)。\n");
