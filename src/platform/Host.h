@@ -1,4 +1,4 @@
-// Host services the screen saver calls between drawing operations.
+// Host services the screen saver calls while it runs in steps.
 #pragma once
 
 namespace zeto {
@@ -7,10 +7,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Runs the handlers of pending window events, then returns.
-    virtual void PumpEvents() = 0;
-    // Waits `milliseconds`; returns early once the run has been asked to end.
-    virtual void Sleep(int milliseconds) = 0;
+    // Milliseconds on a clock that never goes back, for how long a step has run.
+    virtual long long Milliseconds() const = 0;
     // Raises (true) or lowers (false) the pointer count and returns it; the pointer shows
     // while the count is 0 or more.
     virtual int ShowCursor(bool show) = 0;
@@ -24,7 +22,7 @@ public:
     // Mixes a fresh clock reading into the random state.
     virtual void Reseed() = 0;
 
-    // Event handlers ask for the end; loops notice it after their next PumpEvents.
+    // Event handlers ask for the end; no step is taken after it.
     virtual void End() = 0;
     virtual bool Ended() const = 0;
 };

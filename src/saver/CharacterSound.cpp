@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kTries = 150;
 constexpr int kPauseAfterTry = 10;
+// While the last samples are still being heard after the sound's length, look again this often.
+constexpr int kPlayingCheck = 2;
 // The interval stands in for the sound that no longer plays.
 constexpr int kSilentExtraWait = 200;
 
@@ -28,25 +30,41 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
     return character;
 }
 
-int SpeakCharacter(SaverRun& saver, const QString& character) {
-    DisplaySetting& record = saver.Record();
-    const QString path =
-        record.SoundFolder + SoundName(saver.Run.SoundMap, character) + QStringLiteral(".wav");
-    bool played = false;
-    for (int attempt = 0; attempt < kTries && !played; ++attempt) {
-        played = saver.Speaker.PlaySync(path);
-        saver.Services.Sleep(kPauseAfterTry);
-        if (saver.Services.Ended()) {
-            return played ? 1 : 0;
+void CharacterVoice::Begin(const QString& character) {
+    path_ = saver_.Record().SoundFolder + SoundName(saver_.Run.SoundMap, character) +
+            QStringLiteral(".wav");
+    phase_ = Phase::Trying;
+    tries_ = 0;
+}
+
+StepDelay CharacterVoice::Step() {
+    switch (phase_) {
+        case Phase::Trying: {
+            const std::optional<int> length = saver_.Speaker.Start(path_);
+            ++tries_;
+            if (length) {
+                phase_ = Phase::Hearing;
+                return std::max(*length, 0) + kPauseAfterTry;
+            }
+            if (tries_ == kTries) {
+                DisplaySetting& record = saver_.Record();
+                record.PlaySound = false;
+                record.Wait = static_cast<std::int16_t>(std::min<int>(
+                    record.Wait + kSilentExtraWait, std::numeric_limits<std::int16_t>::max()));
+                phase_ = Phase::Done;
+            }
+            return kPauseAfterTry;
         }
+        case Phase::Hearing:
+            if (saver_.Speaker.Playing()) {
+                return kPlayingCheck;
+            }
+            phase_ = Phase::Done;
+            return std::nullopt;
+        case Phase::Done:
+            break;
     }
-    if (!played) {
-        record.PlaySound = false;
-        record.Wait = static_cast<std::int16_t>(std::min<int>(
-            record.Wait + kSilentExtraWait, std::numeric_limits<std::int16_t>::max()));
-    }
-    saver.Services.PumpEvents();
-    return played ? 1 : 0;
+    return std::nullopt;
 }
 
 }  // namespace zeto

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "saver/RunState.h"
+#include "saver/Steps.h"
 #include "settings/SoundMap.h"
 
 namespace zeto {
@@ -13,9 +14,25 @@ namespace zeto {
 // row for it, else the character itself.
 QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& character);
 
-// Plays the sound of `character` from the record's sound folder, retrying for a while; when it
-// never plays, the record goes silent with a longer interval for the rest of the run. Returns 1
-// when it played, else 0.
-int SpeakCharacter(SaverRun& saver, const QString& character);
+// The sound of one character from the record's sound folder, heard to its end before the display
+// goes on. A sound that does not start is tried again after a pause, for a while; when it never
+// starts, the record goes silent with a longer interval for the rest of the run.
+class CharacterVoice {
+public:
+    explicit CharacterVoice(SaverRun& saver) : saver_(saver) {}
+
+    // Starts with the first try of `character`'s sound.
+    void Begin(const QString& character);
+    // Tries, or waits for the sound to end; nothing once it has been heard or given up.
+    [[nodiscard]] StepDelay Step();
+
+private:
+    enum class Phase { Trying, Hearing, Done };
+
+    SaverRun& saver_;
+    QString path_;
+    Phase phase_ = Phase::Done;
+    int tries_ = 0;
+};
 
 }  // namespace zeto

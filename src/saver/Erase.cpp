@@ -39,7 +39,6 @@ void EraseBehind(SaverRun& saver, long long index) {
             EraseCharacter(saver, index + k - lag - 1);
         }
     }
-    saver.Services.PumpEvents();
 }
 
 void EraseCharacter(SaverRun& saver, long long index) {
@@ -89,7 +88,6 @@ void FadeStep(SaverRun& saver, long long index) {
             screen.DrawText(QString(), LineEnd::EndLine);
         }
     }
-    saver.Services.PumpEvents();
 }
 
 }  // namespace zeto

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "saver/CharacterSound.h"
 #include "saver/Erase.h"
 #include "saver/GridColors.h"
 
@@ -55,50 +54,81 @@ long long GridRowCount(SaverRun& saver) {
     return static_cast<long long>(std::nearbyint(static_cast<double>(n - 1) + trail));
 }
 
-long long ShowGrid(SaverRun& saver) {
-    Surface& screen = saver.Screen;
-    Host& host = saver.Services;
-    RunState& run = saver.Run;
-    run.Grid.Clear();
-    run.EraseX = 0;
-    run.EraseY = 0;
-    double cx = 0;
-    double cy = 0;
-    long long shown = 0;
-    for (long long j = 0; j < run.RowCount; ++j) {
-        for (long long i = 1; i <= run.ColumnCount; ++i) {
-            const long long p = run.ColumnCount * j + i;
-            const QString character = run.Grid.At(run.Text, p);
-            screen.SetCurrentX(cx);
-            screen.SetCurrentY(cy);
-            screen.SetForeColor(GridColor(saver, i, j, character));
-            screen.DrawText(character, LineEnd::Continue);
-            if (!character.isEmpty()) {
-                ++shown;
+GridDisplay::GridDisplay(SaverRun& saver) : saver_(saver), voice_(saver) {
+    saver.Run.Grid.Clear();
+    saver.Run.EraseX = 0;
+    saver.Run.EraseY = 0;
+}
+
+void GridDisplay::TakePen() {
+    x_ = std::nearbyint(saver_.Screen.CurrentX());
+    y_ = std::nearbyint(saver_.Screen.CurrentY());
+}
+
+StepDelay GridDisplay::Step() {
+    Surface& screen = saver_.Screen;
+    RunState& run = saver_.Run;
+    for (;;) {
+        switch (phase_) {
+            case Phase::Draw: {
+                if (row_ >= run.RowCount) {
+                    return std::nullopt;
+                }
+                position_ = run.ColumnCount * row_ + column_;
+                const QString character = run.Grid.At(run.Text, position_);
+                screen.SetCurrentX(x_);
+                screen.SetCurrentY(y_);
+                screen.SetForeColor(GridColor(saver_, column_, row_, character));
+                screen.DrawText(character, LineEnd::Continue);
+                if (!character.isEmpty()) {
+                    ++shown_;
+                }
+                // The display pen is taken before the erase step moves the surface pen.
+                TakePen();
+                phase_ = Phase::Erase;
+                // Sound may switch itself off and raise the interval: read the record every time.
+                if (saver_.Record().PlaySound) {
+                    voice_.Begin(character);
+                    phase_ = Phase::Speak;
+                }
+                break;
             }
-            // The display pen is taken before the erase step moves the surface pen.
-            cx = std::nearbyint(screen.CurrentX());
-            cy = std::nearbyint(screen.CurrentY());
-            // Sound may switch itself off and raise the interval: read the record every time.
-            if (saver.Record().PlaySound) {
-                SpeakCharacter(saver, character);
+            case Phase::Speak:
+                if (const StepDelay delay = voice_.Step()) {
+                    return delay;
+                }
+                phase_ = Phase::Erase;
+                break;
+            case Phase::Erase:
+                if (saver_.Record().EraseOn) {
+                    EraseBehind(saver_, position_);
+                }
+                phase_ = Phase::Wait;
+                break;
+            case Phase::Wait: {
+                phase_ = Phase::Next;
+                const int wait = saver_.Record().Wait;
+                if (wait > 0) {
+                    return wait;
+                }
+                if (!StepTimeLeft(saver_)) {
+                    return 0;
+                }
+                break;
             }
-            if (saver.Record().EraseOn) {
-                EraseBehind(saver, p);
-            }
-            host.PumpEvents();
-            if (host.Ended()) {
-                return shown;
-            }
-            host.Sleep(saver.Record().Wait);
+            case Phase::Next:
+                if (++column_ > run.ColumnCount) {
+                    screen.SetCurrentX(x_);
+                    screen.SetCurrentY(y_);
+                    screen.DrawText(QString(), LineEnd::EndLine);
+                    TakePen();
+                    column_ = 1;
+                    ++row_;
+                }
+                phase_ = Phase::Draw;
+                break;
         }
-        screen.SetCurrentX(cx);
-        screen.SetCurrentY(cy);
-        screen.DrawText(QString(), LineEnd::EndLine);
-        cx = std::nearbyint(screen.CurrentX());
-        cy = std::nearbyint(screen.CurrentY());
     }
-    return shown;
 }
 
 }  // namespace zeto

@@ -1,8 +1,8 @@
 #include "saver/OneCharacter.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "saver/CharacterSound.h"
 #include "saver/DigitColor.h"
 #include "saver/RandomColor.h"
 #include "settings/PackedColors.h"
@@ -24,32 +24,58 @@ PackedColor OneByOneColor(const SaverRun& saver, const QString& character) {
     return DigitColor(saver.Run.Palette, kOneByOneDigitColors, character);
 }
 
-long long ShowOneByOne(SaverRun& saver) {
-    Surface& screen = saver.Screen;
-    const DisplaySetting& record = saver.Record();
-    // One point is 20 twips: the cell starts half the font size up and left of the centre.
-    const double x0 = std::nearbyint(screen.ScaleWidth() / 2 - record.FontSize * 10.0);
-    const double y0 = std::nearbyint(screen.ScaleHeight() / 2 - record.FontSize * 10.0);
-    long long shown = 0;
-    while (!saver.Run.Text.AtEnd()) {
-        const QString character = saver.Run.Text.Next();
-        screen.SetCurrentX(x0);
-        screen.SetCurrentY(y0);
-        screen.SetForeColor(OneByOneColor(saver, character));
-        screen.DrawText(character, LineEnd::EndLine);
-        ++shown;
-        // Sound may switch itself off and raise the interval: read both at every character.
-        if (saver.Record().PlaySound) {
-            SpeakCharacter(saver, character);
+OneByOneDisplay::OneByOneDisplay(SaverRun& saver)
+    : saver_(saver),
+      voice_(saver),
+      x0_(std::nearbyint(saver.Screen.ScaleWidth() / 2 - saver.Record().FontSize * 10.0)),
+      y0_(std::nearbyint(saver.Screen.ScaleHeight() / 2 - saver.Record().FontSize * 10.0)) {}
+
+StepDelay OneByOneDisplay::Step() {
+    Surface& screen = saver_.Screen;
+    for (;;) {
+        switch (phase_) {
+            case Phase::Draw: {
+                if (saver_.Run.Text.AtEnd()) {
+                    return std::nullopt;
+                }
+                const QString character = saver_.Run.Text.Next();
+                screen.SetCurrentX(x0_);
+                screen.SetCurrentY(y0_);
+                screen.SetForeColor(OneByOneColor(saver_, character));
+                screen.DrawText(character, LineEnd::EndLine);
+                ++shown_;
+                phase_ = Phase::Wait;
+                // Sound may switch itself off and raise the interval: read both at every
+                // character.
+                if (saver_.Record().PlaySound) {
+                    voice_.Begin(character);
+                    phase_ = Phase::Speak;
+                }
+                break;
+            }
+            case Phase::Speak:
+                if (const StepDelay delay = voice_.Step()) {
+                    return delay;
+                }
+                phase_ = Phase::Wait;
+                break;
+            case Phase::Wait: {
+                phase_ = Phase::Clear;
+                const int wait = saver_.Record().Wait;
+                if (wait > 0) {
+                    return wait;
+                }
+                if (!StepTimeLeft(saver_)) {
+                    return 0;
+                }
+                break;
+            }
+            case Phase::Clear:
+                screen.Clear();
+                phase_ = Phase::Draw;
+                break;
         }
-        saver.Services.Sleep(saver.Record().Wait);
-        saver.Services.PumpEvents();
-        if (saver.Services.Ended()) {
-            break;
-        }
-        screen.Clear();
     }
-    return shown;
 }
 
 }  // namespace zeto

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include "saver/CharacterSound.h"
 #include "saver/RunState.h"
+#include "saver/Steps.h"
 
 namespace zeto {
 
@@ -14,7 +16,26 @@ void PrepareOneByOne(SaverRun& saver);
 PackedColor OneByOneColor(const SaverRun& saver, const QString& character);
 
 // Shows the cycle's text once, each character alone for its sound and the display interval.
-// Returns how many characters were shown.
-long long ShowOneByOne(SaverRun& saver);
+class OneByOneDisplay {
+public:
+    // Starts before the cycle's first character.
+    explicit OneByOneDisplay(SaverRun& saver);
+
+    // Draws what is due; nothing once the text has been shown.
+    [[nodiscard]] StepDelay Step();
+    // How many characters have been shown.
+    long long Shown() const { return shown_; }
+
+private:
+    enum class Phase { Draw, Speak, Wait, Clear };
+
+    SaverRun& saver_;
+    CharacterVoice voice_;
+    // One point is 20 twips: the cell starts half the font size up and left of the centre.
+    double x0_;
+    double y0_;
+    Phase phase_ = Phase::Draw;
+    long long shown_ = 0;
+};
 
 }  // namespace zeto

@@ -1,13 +1,10 @@
 #include "saver/ScreenSaver.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <cmath>
 
 #include "saver/Cycle.h"
-#include "saver/Grid.h"
 #include "saver/GridColors.h"
-#include "saver/OneCharacter.h"
 #include "settings/Configuration.h"
 
 namespace zeto {
@@ -29,34 +26,64 @@ void StartScreenSaver(SaverRun& saver) {
     HidePointer(saver.Services);
     saver.Run.SoundMap = ReadSoundMap(ConfigurationFile(saver.State));
     saver.Services.Show();
-    RunCycles(saver);
 }
 
-void RunCycles(SaverRun& saver) {
-    Host& host = saver.Services;
-    while (!host.Ended()) {
-        QElapsedTimer cycle;
-        cycle.start();
-        StartCycle(saver);
-        long long shown = 0;
-        if (saver.Record().OneByOne) {
-            PrepareOneByOne(saver);
-            shown = ShowOneByOne(saver);
-        } else if (!saver.Run.Text.AtEnd()) {
-            // A grid of nothing would only wait and try the empty sound at every place.
-            PrepareGrid(saver);
-            shown = ShowGrid(saver);
+int CycleSteps::Step() {
+    saver_.Run.StepStarted = saver_.Services.Milliseconds();
+    for (;;) {
+        switch (phase_) {
+            case Phase::Start:
+                StartNextCycle();
+                phase_ = Phase::Show;
+                break;
+            case Phase::Show: {
+                if (const StepDelay delay = StepDisplay()) {
+                    return *delay;
+                }
+                const long long shown = Shown();
+                qCInfo(cycleLog, "%lld characters in %lld ms", shown, cycleTime_.elapsed());
+                oneByOne_.reset();
+                grid_.reset();
+                phase_ = Phase::Clear;
+                // Between cycles the event loop always gets its turn.
+                return shown == 0 ? kEmptyCycleMilliseconds : 0;
+            }
+            case Phase::Clear:
+                saver_.Screen.Clear();
+                phase_ = Phase::Start;
+                break;
         }
-        qCInfo(cycleLog, "%lld characters in %lld ms", shown, cycle.elapsed());
-        if (shown == 0) {
-            host.Sleep(kEmptyCycleMilliseconds);
-        }
-        host.PumpEvents();
-        if (host.Ended()) {
-            return;
-        }
-        saver.Screen.Clear();
     }
+}
+
+void CycleSteps::StartNextCycle() {
+    cycleTime_.start();
+    StartCycle(saver_);
+    if (saver_.Record().OneByOne) {
+        PrepareOneByOne(saver_);
+        oneByOne_ = std::make_unique<OneByOneDisplay>(saver_);
+    } else if (!saver_.Run.Text.AtEnd()) {
+        // A grid of nothing would only wait and try the empty sound at every place.
+        PrepareGrid(saver_);
+        grid_ = std::make_unique<GridDisplay>(saver_);
+    }
+}
+
+StepDelay CycleSteps::StepDisplay() {
+    if (oneByOne_) {
+        return oneByOne_->Step();
+    }
+    if (grid_) {
+        return grid_->Step();
+    }
+    return std::nullopt;
+}
+
+long long CycleSteps::Shown() const {
+    if (oneByOne_) {
+        return oneByOne_->Shown();
+    }
+    return grid_ ? grid_->Shown() : 0;
 }
 
 void HidePointer(Host& host) {

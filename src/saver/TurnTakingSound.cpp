@@ -1,23 +1,18 @@
-// Playing a character's sound, or waiting as long as it lasts while another copy is heard.
+// Playing a character's sound, or answering how long it lasts while another copy is heard.
 #include "saver/TurnTakingSound.h"
 
 #include <utility>
 
 namespace zeto {
 
-TurnTakingSound::TurnTakingSound(Sound& output, Host& host, std::function<bool()> myTurn)
-    : output_(output), host_(host), myTurn_(std::move(myTurn)) {}
+TurnTakingSound::TurnTakingSound(Sound& output, std::function<bool()> myTurn)
+    : output_(output), myTurn_(std::move(myTurn)) {}
 
-bool TurnTakingSound::PlaySync(const QString& path) {
+std::optional<int> TurnTakingSound::Start(const QString& path) {
     if (myTurn_()) {
-        return output_.PlaySync(path);
+        return output_.Start(path);
     }
-    const std::optional<int> length = output_.Length(path);
-    if (!length) {
-        return false;
-    }
-    host_.Sleep(*length);
-    return true;
+    return output_.Length(path);
 }
 
 }  // namespace zeto

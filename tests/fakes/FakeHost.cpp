@@ -13,6 +13,7 @@ void FakeHost::PumpEvents() {
 void FakeHost::Sleep(int milliseconds) {
     sleeps.push_back(milliseconds);
     sleptMilliseconds += milliseconds;
+    now += milliseconds;
 }
 
 int FakeHost::ShowCursor(bool show) {

@@ -15,8 +15,7 @@ public:
     // Random values handed out in order, then repeated from the start; 0.5 when empty.
     std::vector<double> randomValues;
 
-    void PumpEvents() override;
-    void Sleep(int milliseconds) override;
+    long long Milliseconds() const override { return now; }
     int ShowCursor(bool show) override;
     void SetWindowPos() override { ++windowPosCalls; }
     void Show() override { ++showCalls; }
@@ -25,6 +24,12 @@ public:
     void End() override { ended = true; }
     bool Ended() const override { return ended; }
 
+    // The event loop's part between steps: the input that came in, then the wait.
+    void PumpEvents();
+    void Sleep(int milliseconds);
+
+    // The clock; only Sleep moves it.
+    long long now = 0;
     long long sleptMilliseconds = 0;
     std::vector<int> sleeps;
     int pumps = 0;

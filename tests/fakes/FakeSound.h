@@ -14,18 +14,22 @@ namespace zeto::test {
 
 class FakeSound : public Sound {
 public:
-    bool PlaySync(const QString& path) override {
+    std::optional<int> Start(const QString& path) override {
         played.append(path);
         bool answer = defaultAnswer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
         }
-        if (answer) {
-            playedMilliseconds += LengthOf(path).value_or(0);
+        if (!answer) {
+            return std::nullopt;
         }
-        return answer;
+        const int length = LengthOf(path).value_or(0);
+        playedMilliseconds += length;
+        return length;
     }
+    bool Playing() override { return playingChecks-- > 0; }
+    void Stop() override { ++stops; }
 
     std::optional<int> Length(const QString& path) override {
         measured.append(path);
@@ -43,6 +47,9 @@ public:
     QStringList unplayable;
     // The summed length of every sound played.
     long long playedMilliseconds = 0;
+    // How many times Playing still says yes, as a sound heard past its length.
+    int playingChecks = 0;
+    int stops = 0;
 
 private:
     std::optional<int> LengthOf(const QString& path) const {

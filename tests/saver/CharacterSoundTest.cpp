@@ -35,17 +35,26 @@ class PrintWaveTest : public SaverTest {};
 
 TEST_F(PrintWaveTest, PlaysFromTheRecordsFolder) {
     Record(0).SoundFolder = QStringLiteral("/home/u/voices/");
-    EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("7")), 1);
-    EXPECT_EQ(SpeakCharacter(saver, QString()), 1);
+    Speak(QStringLiteral("7"));
+    Speak(QString());
     EXPECT_EQ(sound.played, QStringList({"/home/u/voices/7.wav", "/home/u/voices/.wav"}));
     EXPECT_EQ(host.sleeps, (std::vector<int>{10, 10}));
-    EXPECT_EQ(host.pumps, 2);
+    EXPECT_TRUE(Record(0).PlaySound);
+}
+
+TEST_F(PrintWaveTest, TheDisplayWaitsForTheSoundToEndThenPauses) {
+    sound.defaultLength = 300;
+    // Heard 4 ms past its length.
+    sound.playingChecks = 2;
+    Speak(QStringLiteral("7"));
+    EXPECT_EQ(host.sleeps, (std::vector<int>{310, 2, 2}));
 }
 
 TEST_F(PrintWaveTest, RetriesUntilTheSoundPlays) {
     sound.answers = {false, false, false, true};
-    EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("1")), 1);
+    Speak(QStringLiteral("1"));
     EXPECT_EQ(sound.played.size(), 4u);
+    EXPECT_EQ(host.sleeps, (std::vector<int>{10, 10, 10, 10}));
     EXPECT_TRUE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 0);
 }
@@ -62,7 +71,7 @@ TEST_F(PrintWaveTest, GivingUpSilencesTheRecordAndLengthensItsInterval) {
         Record(0).Wait = c.wait;
         sound.played.clear();
         host.sleeps.clear();
-        EXPECT_EQ(SpeakCharacter(saver, QStringLiteral("1")), 0);
+        Speak(QStringLiteral("1"));
         EXPECT_EQ(sound.played.size(), 150u);
         EXPECT_EQ(host.sleeps, std::vector<int>(150, 10));
         EXPECT_FALSE(Record(0).PlaySound);
@@ -73,17 +82,14 @@ TEST_F(PrintWaveTest, GivingUpSilencesTheRecordAndLengthensItsInterval) {
 TEST_F(PrintWaveTest, InputDuringTheRetriesStopsThem) {
     sound.defaultAnswer = false;
     // Input arrives during the third pause.
-    struct EndingHost : FakeHost {
-        void Sleep(int ms) override {
-            FakeHost::Sleep(ms);
-            if (sleeps.size() == 3) {
-                End();
-            }
+    host.onPump = [this] {
+        if (host.pumps == 3) {
+            host.End();
         }
-    } endingHost;
-    SaverRun run{state, surface, endingHost, sound, {}};
-    EXPECT_EQ(SpeakCharacter(run, QStringLiteral("1")), 0);
+    };
+    Speak(QStringLiteral("1"));
     EXPECT_EQ(sound.played.size(), 3u);
+    EXPECT_TRUE(Record(0).PlaySound);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     void Run(int characters) {
         Prepare(Distinct(characters));
         const int reseeds = host.reseeds;
-        zeto::ShowGrid(saver);
+        ShowGrid();
         reseedsDuringGrid = host.reseeds - reseeds;
         long long shown = 0;
         for (const auto& entry : surface.Drawn()) {

@@ -42,7 +42,7 @@ protected:
 
     long long ShowGridOf(const QByteArray& bytes) {
         Prepare(bytes);
-        return zeto::ShowGrid(saver);
+        return ShowGrid();
     }
 
     // The texts drawn in a colour other than the background: what the user sees appear.

@@ -75,7 +75,7 @@ TEST_F(GridTest, AFontThatDoesNotMoveThePenStillEndsTheMeasurement) {
     Prepare("1");
     EXPECT_LE(saver.Run.ColumnCount, 0);
     EXPECT_EQ(saver.Run.RowCount, 0);
-    EXPECT_EQ(zeto::ShowGrid(saver), 0);
+    EXPECT_EQ(ShowGrid(), 0);
     EXPECT_TRUE(host.sleeps.empty());
 }
 
@@ -172,6 +172,8 @@ TEST_F(GridTest, TheErasePenDoesNotMoveTheDisplay) {
 
 TEST_F(GridTest, InputEndsTheGridAtOnce) {
     UseGrid(3, 3);
+    // One character a step.
+    Record(0).Wait = 1;
     EndAtPump(2);
     EXPECT_EQ(ShowGridOf("abcdefghi"), 2);
     EXPECT_EQ(host.sleeps.size(), 1u);
@@ -180,8 +182,10 @@ TEST_F(GridTest, InputEndsTheGridAtOnce) {
 TEST_F(GridTest, TheCycleLoopShowsGridRecordsFromTheFirstCharacterEachTime) {
     UseGrid(2, 1);
     WriteData(0, "xyz");
+    // One character a step, and one for the cycle's end.
+    Record(0).Wait = 1;
     EndAtPump(6);
-    RunCycles(saver);
+    RunCycles();
 
     EXPECT_EQ(Shown(), QStringList({"x", "y", "x", "y"}));
 }
@@ -189,8 +193,8 @@ TEST_F(GridTest, TheCycleLoopShowsGridRecordsFromTheFirstCharacterEachTime) {
 TEST_F(GridTest, AGridWithoutColumnsRestsInsteadOfSpinning) {
     surface = RecordingSurface(150, 2000);
     WriteData(0, "123");
-    EndAtPump(3);
-    RunCycles(saver);
+    EndAtPump(4);
+    RunCycles();
     EXPECT_TRUE(Shown().isEmpty());
     EXPECT_EQ(host.sleeps, std::vector<int>(3, 500));
 }

@@ -27,7 +27,7 @@ protected:
         StartCycle(saver);
         PrepareOneByOne(saver);
         surface.ClearLog();
-        return ShowOneByOne(saver);
+        return ShowOneByOne();
     }
 };
 
@@ -100,6 +100,8 @@ TEST_F(OneCharacterTest, RandomDigitColoursChangeEveryCycleAndStayInTheRecord) {
 }
 
 TEST_F(OneCharacterTest, InputEndsTheTextAfterTheCurrentCharacter) {
+    // One character a step.
+    Record(0).Wait = 1;
     EndAtPump(1);
     EXPECT_EQ(ShowData("123"), 1);
     EXPECT_EQ(surface.Drawn().size(), 1u);

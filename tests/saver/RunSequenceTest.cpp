@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "SaverFixture.h"
+#include "fakes/StepDriver.h"
 #include "saver/ScreenSaver.h"
 
 namespace zeto::test {
@@ -57,9 +58,9 @@ public:
     TimedSound(QStringList& events, std::function<long long()> clock)
         : events_(events), clock_(std::move(clock)) {}
 
-    bool PlaySync(const QString& path) override {
+    std::optional<int> Start(const QString& path) override {
         events_.append(QStringLiteral("%1 sound %2").arg(clock_()).arg(path));
-        return FakeSound::PlaySync(path);
+        return FakeSound::Start(path);
     }
 
 private:
@@ -210,11 +211,8 @@ protected:
         UsePlainRecords(scenario.records);
         QStringList events;
         FakeHost timedHost;
-        // A sound lasts its length: the old loop waited it out while it played.
-        const FakeSound* sounds = nullptr;
-        const auto clock = [&] { return timedHost.sleptMilliseconds + sounds->playedMilliseconds; };
+        const auto clock = [&] { return timedHost.now; };
         TimedSound timedSound(events, clock);
-        sounds = &timedSound;
         TimedSurface timedSurface(events, clock);
         scenario.setup(state, timedHost, timedSound);
         const int cycles = 3 * scenario.records;
@@ -224,7 +222,8 @@ protected:
             }
         };
         SaverRun run{state, timedSurface, timedHost, timedSound, {}};
-        RunCycles(run);
+        CycleSteps steps(run);
+        StepUntilEnded(steps, timedHost);
         QStringList kept;
         int backs = 0;
         for (const QString& event : events) {

@@ -11,7 +11,12 @@
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
 #include "fakes/RecordingSurface.h"
+#include "fakes/StepDriver.h"
+#include "saver/CharacterSound.h"
+#include "saver/Grid.h"
+#include "saver/OneCharacter.h"
 #include "saver/RunState.h"
+#include "saver/ScreenSaver.h"
 #include "settings/Defaults.h"
 
 namespace zeto::test {
@@ -51,7 +56,31 @@ protected:
         WriteFile(QStringLiteral("data%1.txt").arg(record), bytes);
     }
 
-    // Ends the run at the `n`th PumpEvents.
+    // The prepared cycle's text shown by its display as the timer steps it; how many were shown.
+    long long ShowOneByOne() {
+        OneByOneDisplay display(saver);
+        StepToEnd(display, host);
+        return display.Shown();
+    }
+    long long ShowGrid() {
+        GridDisplay display(saver);
+        StepToEnd(display, host);
+        return display.Shown();
+    }
+    // Cycles until input ends the run.
+    void RunCycles() {
+        CycleSteps cycles(saver);
+        StepUntilEnded(cycles, host);
+    }
+    // The sound of `character` in `run`, tried and heard to its end.
+    static void Speak(SaverRun& run, FakeHost& runHost, const QString& character) {
+        CharacterVoice voice(run);
+        voice.Begin(character);
+        StepToEnd(voice, runHost);
+    }
+    void Speak(const QString& character) { Speak(saver, host, character); }
+
+    // Ends the run at the `n`th PumpEvents, which follows each step.
     void EndAtPump(int n) {
         host.onPump = [this, n] {
             if (host.pumps >= n) {

@@ -27,7 +27,6 @@ TEST_F(ScreenSaverTest, StartHidesThePointerReadsTheSoundMapAndShowsTheWindow) {
     ASSERT_TRUE(WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("File 0"),
                                    QStringLiteral("minus")));
     host.cursorCount = 2;
-    EndAtPump(1);
 
     StartScreenSaver(saver);
 
@@ -36,12 +35,14 @@ TEST_F(ScreenSaverTest, StartHidesThePointerReadsTheSoundMapAndShowsTheWindow) {
     EXPECT_LT(host.cursorCount, 0);
     EXPECT_EQ(saver.Run.SoundMap[0].Character, QStringLiteral("-"));
     EXPECT_EQ(saver.Run.SoundMap[0].SoundName, QStringLiteral("minus"));
-    EXPECT_EQ(surface.Drawn().size(), 1u) << "the run ended at the first character";
+    EXPECT_TRUE(surface.Drawn().empty()) << "the cycles are stepped once the window shows";
 }
 
 TEST_F(ScreenSaverTest, CyclesRepeatTheTextUntilInputEndsThem) {
+    // One character a step, and one for each cycle's end.
+    Record(0).Wait = 1;
     EndAtPump(7);
-    RunCycles(saver);
+    RunCycles();
     // Two characters and the pump between cycles, twice, then the first character again.
     QStringList drawn;
     for (const auto& entry : surface.Drawn()) {
@@ -60,8 +61,8 @@ TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
         Record(0).Wait = 0;
         Record(0).OneByOne = oneByOne;
         Record(0).PlaySound = true;
-        EndAtPump(3);
-        RunCycles(saver);
+        EndAtPump(4);
+        RunCycles();
         EXPECT_TRUE(surface.Drawn().empty());
         EXPECT_TRUE(sound.played.isEmpty());
         EXPECT_EQ(host.sleeps, (std::vector<int>{500, 500, 500}));
@@ -110,8 +111,12 @@ TEST_F(ScreenSaverTest, AFailingSoundChangesTheRecordInMemoryOnly) {
     Record(0).FilePath = settingsFile;
     Record(0).PlaySound = true;
     sound.defaultAnswer = false;
-    EndAtPump(3);
-    RunCycles(saver);
+    host.onPump = [this] {
+        if (!Record(0).PlaySound) {
+            host.End();
+        }
+    };
+    RunCycles();
     EXPECT_FALSE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 200);
     QFile file(settingsFile);

@@ -36,7 +36,7 @@ TEST_F(TurnTakingSoundTest, ASilentCopyTakesAsLongPerCharacterAsTheOneHeard) {
         FakeHost copyHost;
         FakeSound copyOutput = output;
         RecordingSurface copySurface;
-        TurnTakingSound speaker(copyOutput, copyHost, [heard] { return heard; });
+        TurnTakingSound speaker(copyOutput, [heard] { return heard; });
         AppState copyState = state;
         SaverRun copy{copyState, copySurface, copyHost, speaker, {}};
         copyHost.onPump = [&copyHost] {
@@ -44,14 +44,15 @@ TEST_F(TurnTakingSoundTest, ASilentCopyTakesAsLongPerCharacterAsTheOneHeard) {
                 copyHost.End();
             }
         };
-        RunCycles(copy);
+        CycleSteps cycles(copy);
+        StepUntilEnded(cycles, copyHost);
         CopyRun result;
         for (const auto& entry : copySurface.Drawn()) {
             result.drawn << entry.text;
         }
         result.played = copyOutput.played;
         result.measured = copyOutput.measured;
-        result.milliseconds = copyHost.sleptMilliseconds + copyOutput.playedMilliseconds;
+        result.milliseconds = copyHost.now;
         return result;
     };
     const CopyRun heard = run(true);
@@ -69,26 +70,27 @@ TEST_F(TurnTakingSoundTest, ASilentCopyTakesAsLongPerCharacterAsTheOneHeard) {
 TEST_F(TurnTakingSoundTest, ASilentCopyIsHeardFromItsNextCharacterOnceItsTurnComes) {
     int asked = 0;
     // The copy that was heard ends while the second character shows.
-    TurnTakingSound speaker(output, host, [&asked] { return ++asked > 2; });
+    TurnTakingSound speaker(output, [&asked] { return ++asked > 2; });
     SaverRun copy{state, surface, host, speaker, {}};
     for (const char* character : {"3", ".", "1", "4"}) {
-        EXPECT_EQ(SpeakCharacter(copy, QString::fromLatin1(character)), 1);
+        Speak(copy, host, QString::fromLatin1(character));
     }
+    EXPECT_TRUE(Record(0).PlaySound);
     EXPECT_EQ(output.measured, QStringList({"/sounds/3.wav", "/sounds/Point.wav"}));
     EXPECT_EQ(output.played, QStringList({"/sounds/1.wav", "/sounds/4.wav"}));
-    EXPECT_EQ(host.sleeps, (std::vector<int>{300, 10, 120, 10, 10, 10}));
+    EXPECT_EQ(host.sleeps, (std::vector<int>{310, 130, 310, 310}));
 }
 
 TEST_F(TurnTakingSoundTest, OnlyASoundFileThatCannotBePlayedFailsASilentCopy) {
     output.unplayable = QStringList{QStringLiteral("/sounds/1.wav")};
-    TurnTakingSound speaker(output, host, [] { return false; });
+    TurnTakingSound speaker(output, [] { return false; });
     SaverRun copy{state, surface, host, speaker, {}};
 
-    EXPECT_EQ(SpeakCharacter(copy, QStringLiteral("3")), 1);
+    Speak(copy, host, QStringLiteral("3"));
     EXPECT_TRUE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 0);
 
-    EXPECT_EQ(SpeakCharacter(copy, QStringLiteral("1")), 0);
+    Speak(copy, host, QStringLiteral("1"));
     EXPECT_EQ(output.measured.count(QStringLiteral("/sounds/1.wav")), 150);
     EXPECT_FALSE(Record(0).PlaySound);
     EXPECT_EQ(Record(0).Wait, 200);
