@@ -1,6 +1,7 @@
 // Opens the screen-saver window and runs its cycles until input, or the host, ends them.
 #include "app/ScreenSaverStart.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SaverWindow.h"
 #include "platform/qt/ScreenMirrors.h"
+#include "platform/qt/StepTimer.h"
 #include "platform/qt/TerminationSignals.h"
 #include "platform/qt/X11Windows.h"
 #include "saver/RunState.h"
@@ -29,18 +31,26 @@ WId HostWindowId(const HostedWindow& hosted) {
 // are heard while `myTurn` says so, and waited out in silence otherwise.
 ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host, std::function<bool()> myTurn) {
     const TerminationSignals termination([&host] { host.End(); });
-    // The window keeps painting and noticing input while a sound plays.
-    PulseSound output([&host] {
-        host.PumpEvents();
-        return !host.Ended();
-    });
-    TurnTakingSound sound(output, host, std::move(myTurn));
+    PulseSound output;
+    TurnTakingSound sound(output, std::move(myTurn));
     SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
+    CycleSteps cycles(saver);
+    StepTimer steps(window, [&cycles] { return cycles.Step(); });
+    host.SetEndHandler([&steps, &sound] {
+        steps.Stop();
+        sound.Stop();
+        QCoreApplication::exit(0);
+    });
     if (!window.IsHosted()) {
         window.SetCharacterKeyHandler([&saver](const QString&) { OnCharacterKey(saver); });
         window.SetPointerMoveHandler([&saver](double x, double y) { OnPointerMove(saver, x, y); });
     }
     StartScreenSaver(saver);
+    steps.Start();
+    // A signal that came while the window opened has already ended the run.
+    if (!host.Ended()) {
+        QCoreApplication::exec();
+    }
     return {0, termination.Received()};
 }
 

@@ -2,7 +2,6 @@
 #include "app/SettingsWindowStart.h"
 
 #include <QApplication>
-#include <QEventLoop>
 
 #include "app/ScreenSaverStart.h"
 #include "editor/SettingsWindow.h"
@@ -37,12 +36,11 @@ ProgramEnd RunSettingsWindow(AppState& state) {
     {
         SettingsWindow window(state, dialogs, messages, shell);
         dialogs.SetOwner(&window);
-        QEventLoop loop;
-        QObject::connect(&window, &SettingsWindow::Closed, &loop, &QEventLoop::quit);
+        QObject::connect(&window, &SettingsWindow::Closed, [] { QCoreApplication::exit(0); });
         // At logout the session ends the window with SIGTERM or SIGHUP.
         const TerminationSignals termination([&window] { CloseAsTheUserWould(window); });
         window.show();
-        loop.exec();
+        QCoreApplication::exec();
         screenSaverRequested = window.ScreenSaverRequested();
         signal = termination.Received();
     }

@@ -6,6 +6,7 @@
 
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
+#include "fakes/StepDriver.h"
 #include "platform/qt/ImageSurface.h"
 #include "saver/Cycle.h"
 #include "saver/Grid.h"
@@ -81,7 +82,8 @@ TEST_F(GridOnImageTest, ErasedRowsAreThePlainBackground) {
         host.randomValues = {0.0};
         StartCycle(saver);
         PrepareGrid(saver);
-        ShowGrid(saver);
+        GridDisplay display(saver);
+        StepToEnd(display, host);
 
         const long long columns = saver.Run.ColumnCount;
         const long long rows = saver.Run.RowCount;

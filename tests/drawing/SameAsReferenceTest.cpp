@@ -12,6 +12,7 @@
 #include "ReferenceSurface.h"
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
+#include "fakes/StepDriver.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
@@ -174,15 +175,21 @@ protected:
         host.onPump = compare;
         // Skipped and drawn steps of the fade trail alternate.
         host.randomValues = {0.0, 0.9, 0.3, 0.7, 0.0};
+        // Each character takes a step of its own: the picture is compared after every one.
+        host.tickPerRead = kStepBudgetMilliseconds;
         SaverRun saver{state, twin, host, sound, {}};
         StartCycle(saver);
         if (c.oneByOne) {
             PrepareOneByOne(saver);
-            EXPECT_GT(ShowOneByOne(saver), 0);
+            OneByOneDisplay display(saver);
+            StepToEnd(display, host);
+            EXPECT_GT(display.Shown(), 0);
         } else {
             PrepareGrid(saver);
             ASSERT_GT(saver.Run.ColumnCount, 0);
-            EXPECT_GT(ShowGrid(saver), 0);
+            GridDisplay display(saver);
+            StepToEnd(display, host);
+            EXPECT_GT(display.Shown(), 0);
         }
         compare();
         EXPECT_GT(comparisons, 10);

@@ -10,6 +10,12 @@ void FakeHost::PumpEvents() {
     }
 }
 
+long long FakeHost::Milliseconds() const {
+    const long long read = now;
+    now += tickPerRead;
+    return read;
+}
+
 void FakeHost::Sleep(int milliseconds) {
     sleeps.push_back(milliseconds);
     sleptMilliseconds += milliseconds;

@@ -15,7 +15,8 @@ public:
     // Random values handed out in order, then repeated from the start; 0.5 when empty.
     std::vector<double> randomValues;
 
-    long long Milliseconds() const override { return now; }
+    // Reads the clock, which then moves on by `tickPerRead`, as drawing takes time.
+    long long Milliseconds() const override;
     int ShowCursor(bool show) override;
     void SetWindowPos() override { ++windowPosCalls; }
     void Show() override { ++showCalls; }
@@ -28,8 +29,9 @@ public:
     void PumpEvents();
     void Sleep(int milliseconds);
 
-    // The clock; only Sleep moves it.
-    long long now = 0;
+    // The clock: Sleep moves it, and so does every reading by `tickPerRead`.
+    mutable long long now = 0;
+    long long tickPerRead = 0;
     long long sleptMilliseconds = 0;
     std::vector<int> sleeps;
     int pumps = 0;

@@ -1,16 +1,18 @@
-// Host services of the real program: pointer count, ending, sleeping, window placement.
+// Host services of the real program and the timer that steps a run: pointer count, ending,
+// stepping and repainting, window placement.
 #include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
-#include <chrono>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/SaverWindow.h"
+#include "platform/qt/StepTimer.h"
 #include "support/QtTestApp.h"
 
 namespace zeto {
@@ -51,7 +53,20 @@ TEST_F(QtHostTest, CountsThePointerAndHidesItBelowZero) {
     }
 }
 
-TEST_F(QtHostTest, HandlersEndTheRunAtTheNextPumpOnlyForCharacterKeys) {
+// Runs the event loop until `done` or 10 s have passed; false on the timeout.
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+TEST_F(QtHostTest, OnlyCharacterKeysEndTheRunAndNoStepFollows) {
     struct Case {
         Qt::Key key;
         const char* text;
@@ -62,66 +77,59 @@ TEST_F(QtHostTest, HandlersEndTheRunAtTheNextPumpOnlyForCharacterKeys) {
         SCOPED_TRACE(c.key);
         SaverWindow window;
         QtHost host(window);
+        int steps = 0;
+        StepTimer timer(window, [&steps] {
+            ++steps;
+            return 1;
+        });
+        int ends = 0;
+        host.SetEndHandler([&] {
+            ++ends;
+            timer.Stop();
+        });
         window.SetCharacterKeyHandler([&host](const QString&) { host.End(); });
         window.ShowAndFocus();
+        timer.Start();
+        ASSERT_TRUE(RunEventsUntil([&steps] { return steps >= 3; }));
         PostKey(window, c.key, QString::fromLatin1(c.text));
-        EXPECT_FALSE(host.Ended());
-        host.PumpEvents();
+        const int before = steps;
+        // A key that ends the run ends it at once; any other leaves the steps going.
+        ASSERT_TRUE(RunEventsUntil([&] { return host.Ended() || steps >= before + 3; }));
         EXPECT_EQ(host.Ended(), c.ends);
+        if (c.ends) {
+            const int atEnd = steps;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(steps, atEnd);
+            host.End();
+            EXPECT_EQ(ends, 1) << "the end handler runs once";
+        }
     }
 }
 
-// The window system is asked at most once a millisecond, yet a later pump still asks it.
-TEST_F(QtHostTest, APumpAMillisecondAfterAnotherRunsHandlers) {
+TEST_F(QtHostTest, WhatAStepDrewShowsWhileTheRunWaits) {
     SaverWindow window;
-    QtHost host(window);
-    window.SetCharacterKeyHandler([&host](const QString&) { host.End(); });
     window.ShowAndFocus();
-    host.PumpEvents();
-    PostKey(window, Qt::Key_A, QStringLiteral("a"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    host.PumpEvents();
-    EXPECT_TRUE(host.Ended());
+    int steps = 0;
+    StepTimer timer(window, [&] {
+        ++steps;
+        window.DrawingSurface().DrawText(QStringLiteral("3"), LineEnd::Continue);
+        // Far longer than one display refresh: the repaint falls within the wait.
+        return 60000;
+    });
+    timer.Start();
+    EXPECT_TRUE(
+        RunEventsUntil([&] { return steps == 1 && window.MillisecondsUntilRepaint() == -1; }));
+    EXPECT_EQ(steps, 1);
 }
 
-TEST_F(QtHostTest, SleepRunsHandlersAndReturnsOnceTheRunEnds) {
+TEST_F(QtHostTest, StepsDueAtOnceOrBeforeNowComeWithoutWaiting) {
     SaverWindow window;
-    QtHost host(window);
-    window.SetCharacterKeyHandler([&host](const QString&) { host.End(); });
-    window.ShowAndFocus();
-    bool overslept = false;
-    QTimer::singleShot(30000, [&overslept] { overslept = true; });
-    PostKey(window, Qt::Key_A, QStringLiteral("a"));
-
-    host.Sleep(60000);
-    EXPECT_TRUE(host.Ended());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(overslept);
-}
-
-TEST_F(QtHostTest, SleepShowsWhatWasDrawn) {
-    SaverWindow window;
-    QtHost host(window);
-    window.ShowAndFocus();
-    window.DrawingSurface().DrawText(QStringLiteral("3"), LineEnd::Continue);
-    ASSERT_GE(window.MillisecondsUntilRepaint(), 0);
-    // Longer than one display refresh, so the repaint falls within the wait.
-    host.Sleep(100);
-    EXPECT_EQ(window.MillisecondsUntilRepaint(), -1);
-}
-
-TEST_F(QtHostTest, NonPositiveSleepsReturnWithoutWaiting) {
-    SaverWindow window;
-    QtHost host(window);
-    // A sleep that waited would run the event loop: the queued timer would fire. The guard ends a
-    // sleep that never returns on its own, so the fault shows as a failure, not a hang.
-    bool waited = false;
-    QTimer::singleShot(0, [&waited] { waited = true; });
-    QTimer::singleShot(2000, [&host] { host.End(); });
-    host.Sleep(0);
-    host.Sleep(-5);
-    EXPECT_FALSE(waited);
-    EXPECT_FALSE(host.Ended());
+    std::vector<int> delays{0, -5, 0, -1, 0};
+    std::size_t steps = 0;
+    StepTimer timer(window, [&] { return delays[steps++ % delays.size()]; });
+    timer.Start();
+    EXPECT_TRUE(RunEventsUntil([&steps] { return steps >= 50; }));
+    timer.Stop();
 }
 
 TEST_F(QtHostTest, SetWindowPosShowsTheWindowOverTheScreen) {

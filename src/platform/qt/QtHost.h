@@ -1,12 +1,12 @@
-// Host services of the real program: Qt event pumping, sleeping, the pointer and the random source.
+// Host services of the real program: the clock, the pointer, the window's place and the random
+// source.
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include "platform/Host.h"
 #include "platform/RandomSource.h"
-
-class QEventLoop;
 
 namespace zeto {
 
@@ -16,11 +16,7 @@ class QtHost : public Host {
 public:
     explicit QtHost(SaverWindow& window, RandomSource::Clock clock = RandomSource::SystemClock);
 
-    // Runs the handlers of what the window system has sent, asking it at most once a millisecond,
-    // and repaints what was drawn at most once per display refresh.
-    void PumpEvents() override;
-    // Keeps the window painted and its handlers running while it waits.
-    void Sleep(int milliseconds) override;
+    long long Milliseconds() const override { return clock_.elapsed(); }
     int ShowCursor(bool show) override;
     void SetWindowPos() override;
     void Show() override;
@@ -29,13 +25,16 @@ public:
     void End() override;
     bool Ended() const override { return ended_; }
 
+    // Runs once, when the run is first asked to end.
+    void SetEndHandler(std::function<void()> handler) { onEnd_ = std::move(handler); }
+
 private:
     SaverWindow& window_;
     RandomSource random_;
+    QElapsedTimer clock_;
     int cursorCount_ = 0;
     bool ended_ = false;
-    QEventLoop* sleeping_ = nullptr;
-    QElapsedTimer sinceEvents_;
+    std::function<void()> onEnd_;
 };
 
 }  // namespace zeto

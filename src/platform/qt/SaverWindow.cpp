@@ -201,8 +201,7 @@ void SaverWindow::RepaintIfDue() {
                               .toAlignedRect()
                               .translated(area_.topLeft()));
     } else if (dirty == surface_.Image().rect()) {
-        // repaint, not update: the run loop may not return to Qt's event loop before the next
-        // glyph. A new background colour reaches the bars around a miniature too.
+        // A new background colour reaches the bars around a miniature too.
         repaint();
     } else {
         repaint(

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/qt/ImageSurface.h"
+#include "platform/qt/SurfaceView.h"
 
 class QPainter;
 class QScreen;
@@ -38,7 +39,7 @@ struct SurfaceFit {
 SurfaceFit FitSurface(QSize window, QSize screen, double logicalDotsPerInch,
                       double devicePixelRatio);
 
-class SaverWindow : public QWidget {
+class SaverWindow : public QWidget, public SurfaceView {
 public:
     // Handed the text the key typed ("\r" for Return).
     using CharacterKeyHandler = std::function<void(const QString& text)>;
@@ -79,10 +80,8 @@ public:
     // A blank pointer over the window; a hosted window leaves the pointer to its host.
     void SetPointerHidden(bool hidden);
 
-    // Repaints what was drawn since the last repaint, at most once per display refresh.
-    void RepaintIfDue();
-    // Milliseconds until RepaintIfDue would repaint what is pending; -1 when nothing is.
-    int MillisecondsUntilRepaint() const;
+    void RepaintIfDue() override;
+    int MillisecondsUntilRepaint() const override;
 
     // Twips per logical pixel of the window, as pointer positions are given.
     double TwipsPerLogicalPixel() const;
