@@ -16,7 +16,9 @@ namespace zeto {
 
 class NoSound : public Sound {
 public:
-    bool PlaySync(const QString&) override { return true; }
+    std::optional<int> Start(const QString&) override { return 0; }
+    bool Playing() override { return false; }
+    void Stop() override {}
     std::optional<int> Length(const QString&) override { return 0; }
 };
 

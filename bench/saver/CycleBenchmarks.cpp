@@ -3,15 +3,18 @@
 // drawing copied from pre-rendered glyph masks, the limit the other two are held against.
 #include "CycleBenchmarks.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <limits>
 #include <memory>
 
 #include "BenchState.h"
 #include "DrawingRecorder.h"
 #include "MaskCopy.h"
 #include "platform/gui/ColorConversion.h"
+#include "platform/qt/StepTimer.h"
 #include "saver/Cycle.h"
 
 namespace zeto {
@@ -69,6 +72,21 @@ std::unique_ptr<ImageSurface> SurfaceLike(const ImageSurface& window) {
 
 }  // namespace
 
+void ShowOnEvents(WindowRun& run, const std::function<StepDelay()>& step) {
+    QEventLoop loop;
+    StepTimer timer(run.Window, [&] {
+        run.Saver.Run.StepStarted = run.Services.Milliseconds();
+        if (const StepDelay delay = step()) {
+            return *delay;
+        }
+        loop.quit();
+        return std::numeric_limits<int>::max();
+    });
+    timer.Start();
+    loop.exec();
+    timer.Stop();
+}
+
 QSize ScreenPixels(int height) {
     return QSize(height * 16 / 9, height);
 }
@@ -86,7 +104,7 @@ void TimeWithEvents(benchmark::State& bench, AppState& state, const Display& dis
         StartCycle(run->Saver);
         display.Prepare(run->Saver);
         bench.ResumeTiming();
-        shown += display.Show(run->Saver);
+        shown += display.ShowWithEvents(*run);
     }
     display.Report(bench, run->Saver.Run, shown);
 }

@@ -7,9 +7,12 @@
 
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "BenchState.h"
 #include "saver/RunState.h"
+#include "saver/Steps.h"
 #include "settings/AppState.h"
 
 namespace zeto {
@@ -18,10 +21,31 @@ namespace zeto {
 inline const std::vector<std::int64_t> kScreenHeights{720, 1080, 2160};
 QSize ScreenPixels(int height);
 
+// Steps a display of the prepared cycle to its end at once; how many characters it showed.
+template <class DisplaySteps>
+long long ShowAtOnce(SaverRun& saver) {
+    DisplaySteps display(saver);
+    do {
+        saver.Run.StepStarted = saver.Services.Milliseconds();
+    } while (display.Step());
+    return display.Shown();
+}
+
+// Steps a display of the prepared cycle on the event loop, as the program's timer does, with the
+// window's events and repaints in between; how many characters it showed.
+void ShowOnEvents(WindowRun& run, const std::function<StepDelay()>& step);
+template <class DisplaySteps>
+long long ShowOnEventLoop(WindowRun& run) {
+    DisplaySteps display(run.Saver);
+    ShowOnEvents(run, [&display] { return display.Step(); });
+    return display.Shown();
+}
+
 // One display: its steps after StartCycle, and what its benchmarks report.
 struct Display {
     void (*Prepare)(SaverRun& saver);
     long long (*Show)(SaverRun& saver);
+    long long (*ShowWithEvents)(WindowRun& run);
     // Counters and checks after the timed loop; `shown` is the characters of all iterations.
     void (*Report)(benchmark::State& bench, const RunState& run, long long shown);
 };

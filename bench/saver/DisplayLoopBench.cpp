@@ -23,7 +23,8 @@ void ReportCharacters(benchmark::State& bench, const RunState&, long long shown)
     bench.SetItemsProcessed(shown);
 }
 
-constexpr Display kOneCharacter{PrepareOneByOne, ShowOneByOne, ReportCharacters};
+constexpr Display kOneCharacter{PrepareOneByOne, ShowAtOnce<OneByOneDisplay>,
+                                ShowOnEventLoop<OneByOneDisplay>, ReportCharacters};
 
 int ScreenHeightOf(const benchmark::State& bench) {
     return static_cast<int>(bench.range(0));

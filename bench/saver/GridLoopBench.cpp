@@ -64,7 +64,8 @@ void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
     bench.counters["rows"] = static_cast<double>(run.RowCount);
 }
 
-constexpr Display kGrid{PrepareGrid, ShowGrid, ReportGrid};
+constexpr Display kGrid{PrepareGrid, ShowAtOnce<GridDisplay>, ShowOnEventLoop<GridDisplay>,
+                        ReportGrid};
 
 void BM_GridWithEvents(benchmark::State& bench) {
     QTemporaryDir folder;
