@@ -1,12 +1,15 @@
 // The pause between two short sounds played one after the other, as the sink's output shows it,
-// and how much longer than the sound itself PlaySync takes.
+// how long Start takes to return and how much longer than the sound itself it is heard as playing.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "PulseTestServer.h"
@@ -23,6 +26,22 @@ constexpr double kSoundMs = 300;
 constexpr int kAudible = 1'000;
 // Quiet stretches shorter than this are a tone's zero crossings (about 0.05 ms), not a pause.
 constexpr double kShortestPauseMs = 0.25;
+
+// Starts `path` and returns once it has been played out, as a caller polling every millisecond
+// sees it; false when it did not start. The times taken are added to `startMs` and `playMs`.
+bool PlayThrough(PulseSound& sound, const QString& path, double& startMs, double& playMs) {
+    QElapsedTimer timer;
+    timer.start();
+    if (sound.Start(path) == std::nullopt) {
+        return false;
+    }
+    startMs += timer.nsecsElapsed() / 1e6;
+    while (sound.Playing()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    playMs += timer.nsecsElapsed() / 1e6;
+    return true;
+}
 
 struct Stretch {
     size_t first;
@@ -60,24 +79,24 @@ void ConsecutiveSounds(benchmark::State& state) {
     qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
     const QString tones[] = {QStringLiteral(ZETO_SOUND_FIXTURES "/tone440_pcm16.wav"),
                              QStringLiteral(ZETO_SOUND_FIXTURES "/tone660_ulaw.wav")};
-    PulseSound sound([] { return true; });
+    PulseSound sound;
+    double startMs = 0;
+    double playMs = 0;
     // A fresh null sink holds the first sound back until its idle block has passed.
-    if (!sound.PlaySync(tones[0]) || !server.StartRecording()) {
+    if (!PlayThrough(sound, tones[0], startMs, playMs) || !server.StartRecording()) {
         state.SkipWithError("no sound");
         return;
     }
 
-    double playMs = 0;
+    startMs = 0;
+    playMs = 0;
     size_t plays = 0;
     for (auto _ : state) {
         for (const QString& tone : tones) {
-            QElapsedTimer timer;
-            timer.start();
-            if (!sound.PlaySync(tone)) {
+            if (!PlayThrough(sound, tone, startMs, playMs)) {
                 state.SkipWithError("a sound failed");
                 return;
             }
-            playMs += timer.nsecsElapsed() / 1e6;
             ++plays;
         }
     }
@@ -107,6 +126,7 @@ void ConsecutiveSounds(benchmark::State& state) {
     state.counters["gap_max_ms"] = gapMax;
     // Sound the recording lacks: where the sink rewinds, a sound's first milliseconds are cut.
     state.counters["missing_ms"] = kSoundMs - heardMs / plays;
+    state.counters["start_ms"] = startMs / plays;
     state.counters["play_ms"] = playMs / plays;
     state.counters["sound_ms"] = kSoundMs;
 }

@@ -1,12 +1,19 @@
 // Playing wave files through a private sound server and recording what the sink received.
 #include "platform/pulse/PulseSound.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "PulseTestServer.h"
 
@@ -27,6 +34,56 @@ int Peak(const std::vector<int16_t>& samples) {
     return peak;
 }
 
+// Long enough for any sound here to have been played out many times over.
+constexpr qint64 kDeadlineMs = 20'000;
+
+// How long `sound` went on playing, in ms; nothing when it still played at the deadline.
+std::optional<qint64> WaitUntilPlayedOut(PulseSound& sound) {
+    QElapsedTimer waited;
+    waited.start();
+    while (sound.Playing()) {
+        if (waited.elapsed() > kDeadlineMs) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return waited.elapsed();
+}
+
+// The threads this process runs now.
+int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// An 8-bit mono wave file at 8000 Hz whose header announces `dataBytes` of sound; the file holds
+// `fileBytes` in all (holes read as silence).
+bool WriteWaveHeader(const QString& path, quint32 dataBytes, qint64 fileBytes) {
+    QByteArray header;
+    const auto add32 = [&header](quint32 value) {
+        header.append(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto add16 = [&header](quint16 value) {
+        header.append(reinterpret_cast<const char*>(&value), 2);
+    };
+    header.append("RIFF");
+    add32(qToLittleEndian<quint32>(36 + dataBytes));
+    header.append("WAVEfmt ");
+    add32(qToLittleEndian<quint32>(16));
+    add16(qToLittleEndian<quint16>(1));     // PCM
+    add16(qToLittleEndian<quint16>(1));     // channels
+    add32(qToLittleEndian<quint32>(8000));  // frames per second
+    add32(qToLittleEndian<quint32>(8000));  // bytes per second
+    add16(qToLittleEndian<quint16>(1));     // bytes per frame
+    add16(qToLittleEndian<quint16>(8));     // bits per sample
+    header.append("data");
+    add32(qToLittleEndian<quint32>(dataBytes));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
+           file.resize(fileBytes);
+}
+
 class PulseSoundTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -42,18 +99,23 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(server_ != nullptr); }
 
-    // The peak level the sink received while `path` played, with whether PlaySync succeeded.
-    std::pair<bool, int> PlayAndRecord(const QString& path) {
+    // The peak level the sink received while `path` played to its end, with what Start said.
+    std::pair<std::optional<int>, int> PlayAndRecord(const QString& path) {
         EXPECT_TRUE(server_->StartRecording()) << server_->Log().toStdString();
-        const bool played = sound_.PlaySync(path);
-        return {played, Peak(server_->StopRecording())};
+        const std::optional<int> length = sound_.Start(path);
+        EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
+        return {length, Peak(server_->StopRecording())};
+    }
+
+    // The peak level the sink puts out from now on, for a short while.
+    int PeakFromNowOn() {
+        EXPECT_TRUE(server_->StartRecording()) << server_->Log().toStdString();
+        return Peak(server_->StopRecording());
     }
 
     static std::unique_ptr<PulseTestServer> server_;
     QTemporaryDir folder_;
-    int calls_ = 0;
-    int stopAtCall_ = 0;
-    PulseSound sound_{[this] { return ++calls_ != stopAtCall_; }};
+    PulseSound sound_;
 };
 
 std::unique_ptr<PulseTestServer> PulseSoundTest::server_;
@@ -62,42 +124,104 @@ std::unique_ptr<PulseTestServer> PulseSoundTest::server_;
 constexpr int kAudible = 4'000;
 
 TEST_F(PulseSoundTest, PlaysPcmMuLawAndAdpcmFilesToTheSink) {
+    struct Case {
+        const char* name;
+        int milliseconds;
+    };
     // One output for all: the second keeps the first one's stream, the third needs a new one.
-    for (const char* name : {"tone440_pcm16.wav", "tone660_ulaw.wav", "tone550_adpcm_stereo.wav"}) {
-        const auto [played, peak] = PlayAndRecord(Fixture(name));
-        EXPECT_TRUE(played) << name;
-        EXPECT_GT(peak, kAudible) << name;
+    // ADPCM fills its last block with silence.
+    for (const Case& sound : {Case{"tone440_pcm16.wav", 300}, Case{"tone660_ulaw.wav", 300},
+                              Case{"tone550_adpcm_stereo.wav", 309}}) {
+        const auto [length, peak] = PlayAndRecord(Fixture(sound.name));
+        EXPECT_EQ(length, sound.milliseconds) << sound.name;
+        EXPECT_GT(peak, kAudible) << sound.name;
     }
 }
 
 TEST_F(PulseSoundTest, PlaysAFileWhoseNameIsSpelledInOtherLetterCase) {
     ASSERT_TRUE(
         QFile::copy(Fixture("tone440_pcm16.wav"), folder_.filePath(QStringLiteral("point.WAV"))));
-    const auto [played, peak] = PlayAndRecord(folder_.filePath(QStringLiteral("Point.wav")));
-    EXPECT_TRUE(played);
+    const auto [length, peak] = PlayAndRecord(folder_.filePath(QStringLiteral("Point.wav")));
+    EXPECT_EQ(length, 300);
     EXPECT_GT(peak, kAudible);
 }
 
-// A character the data text holds as a NUL byte asks for a name no file can have; the system
-// would read it as the shorter path before the NUL, and Qt warns about it at every look.
-TEST_F(PulseSoundTest, FailsOnFilesItCannotDecodeQuietlyAndWithoutPlayingThem) {
+TEST_F(PulseSoundTest, StartsWithoutWaitingAndPlaysForAboutTheLengthItTold) {
+    const std::optional<int> length = sound_.Start(Fixture("long_pcm8.wav"));
+    // Three seconds of sound: a Start that played it through would find it over.
+    EXPECT_TRUE(sound_.Playing());
+    ASSERT_EQ(length, 3000);
+    const std::optional<qint64> played = WaitUntilPlayedOut(sound_);
+    ASSERT_NE(played, std::nullopt);
+    // The server plays in real time; it may only take the last few ms ahead.
+    EXPECT_GT(*played, *length - 200);
+}
+
+TEST_F(PulseSoundTest, StopSilencesTheSoundAtOnceAndTheNextOnePlays) {
+    ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+    sound_.Stop();
+    EXPECT_FALSE(sound_.Playing());
+    EXPECT_EQ(PeakFromNowOn(), 0);
+    sound_.Stop();
+
+    const auto [length, peak] = PlayAndRecord(Fixture("tone440_pcm16.wav"));
+    EXPECT_EQ(length, 300);
+    EXPECT_GT(peak, kAudible);
+}
+
+// The second sound either keeps the stream (same format) or needs a new one.
+TEST_F(PulseSoundTest, AnotherStartStopsTheSoundInProgress) {
+    for (const char* name : {"long_pcm8.wav", "tone550_adpcm_stereo.wav"}) {
+        ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+        const auto [length, peak] = PlayAndRecord(Fixture(name));
+        EXPECT_GT(peak, kAudible) << name;
+        EXPECT_EQ(PeakFromNowOn(), 0) << name;
+    }
+}
+
+// Nothing is played of these, quietly; a FIFO or device would block or never end.
+TEST_F(PulseSoundTest, RefusesFilesItCannotDecodeQuicklyQuietlyAndWithoutPlayingThem) {
     QFile text(folder_.filePath(QStringLiteral("7.wav")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("RIFF but not really a wave file\n");
     text.close();
+    const QString fifo = folder_.filePath(QStringLiteral("fifo.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     static int warnings = 0;
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+    // A character the data text holds as a NUL byte asks for a name no file can have; the system
+    // would read it as the shorter path before the NUL, and Qt warns about it at every look.
     for (const QString& path :
-         {folder_.filePath(QStringLiteral("8.wav")), text.fileName(), folder_.path(),
-          folder_.path() + QChar(u'\0') + QStringLiteral(".wav"),
+         {folder_.filePath(QStringLiteral("8.wav")), text.fileName(), folder_.path(), fifo,
+          QStringLiteral("/dev/zero"), folder_.path() + QChar(u'\0') + QStringLiteral(".wav"),
           Fixture("tone440_pcm16.wav") + QChar(u'\0') + QStringLiteral(".wav")}) {
-        EXPECT_FALSE(sound_.PlaySync(path)) << path.toStdString();
+        EXPECT_EQ(sound_.Start(path), std::nullopt) << path.toStdString();
+        EXPECT_FALSE(sound_.Playing()) << path.toStdString();
         EXPECT_EQ(sound_.Length(path), std::nullopt) << path.toStdString();
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings, 0);
-    EXPECT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
+}
+
+TEST_F(PulseSoundTest, PlaysAFileCutShortAsFarAsItGoesAndStartsAHugeOneAtOnce) {
+    // Half a second of the three its header announces.
+    const QString cut = folder_.filePath(QStringLiteral("cut.wav"));
+    ASSERT_TRUE(WriteWaveHeader(cut, 24'000, 44 + 4'000));
+    const std::optional<int> cutLength = sound_.Start(cut);
+    ASSERT_NE(cutLength, std::nullopt);
+    EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
+
+    // Four gigabytes announced, one held: a day and a half of sound, read as it plays.
+    const QString huge = folder_.filePath(QStringLiteral("huge.wav"));
+    ASSERT_TRUE(WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
+    const std::optional<int> hugeLength = sound_.Start(huge);
+    ASSERT_NE(hugeLength, std::nullopt);
+    EXPECT_GT(*hugeLength, 100'000'000);
+    EXPECT_TRUE(sound_.Playing());
+    sound_.Stop();
+    EXPECT_FALSE(sound_.Playing());
 }
 
 TEST_F(PulseSoundTest, TellsHowLongAFilePlaysWithoutPlayingIt) {
@@ -105,11 +229,13 @@ TEST_F(PulseSoundTest, TellsHowLongAFilePlaysWithoutPlayingIt) {
     EXPECT_EQ(sound_.Length(Fixture("tone440_pcm16.wav")), 300);
     EXPECT_EQ(sound_.Length(Fixture("long_pcm8.wav")), 3000);
     EXPECT_EQ(Peak(server_->StopRecording()), 0);
+    EXPECT_FALSE(sound_.Playing());
 }
 
-TEST_F(PulseSoundTest, FailsWithoutASoundServer) {
+TEST_F(PulseSoundTest, PlaysNothingWithoutASoundServer) {
     qputenv("PULSE_SERVER", "unix:" + folder_.filePath(QStringLiteral("none")).toLocal8Bit());
-    EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
+    EXPECT_FALSE(sound_.Playing());
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }
 
@@ -127,11 +253,11 @@ TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(clientConfig) + "/run");
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
     const std::string first = testing::internal::GetCapturedStderr();
     testing::internal::CaptureStderr();
     for (int attempt = 0; attempt < 5; ++attempt) {
-        EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+        EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
     }
     const std::string repeated = testing::internal::GetCapturedStderr();
 
@@ -140,28 +266,31 @@ TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
     EXPECT_NE(first.find("Failed to create secure directory"), std::string::npos) << first;
     EXPECT_EQ(repeated, "");
-    EXPECT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
 }
 
 TEST_F(PulseSoundTest, ReconnectsAfterTheServerWentAway) {
-    ASSERT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    ASSERT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
+    ASSERT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
     server_ = std::make_unique<PulseTestServer>();
     ASSERT_TRUE(server_->Start()) << server_->Log().toStdString();
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 
-    EXPECT_FALSE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
-    EXPECT_TRUE(sound_.PlaySync(Fixture("tone440_pcm16.wav")));
+    const auto [length, peak] = PlayAndRecord(Fixture("tone440_pcm16.wav"));
+    EXPECT_EQ(length, 300);
+    EXPECT_GT(peak, kAudible);
 }
 
-TEST_F(PulseSoundTest, StopsAtOnceWhenToldToAndStaysUsable) {
-    stopAtCall_ = 3;
-    // Three seconds of sound would take about 150 calls.
-    EXPECT_TRUE(sound_.PlaySync(Fixture("long_pcm8.wav")));
-    EXPECT_EQ(calls_, 3);
-
-    const auto [played, peak] = PlayAndRecord(Fixture("tone440_pcm16.wav"));
-    EXPECT_TRUE(played);
-    EXPECT_GT(peak, kAudible);
+// The program ends on a key press or a signal while a sound plays.
+TEST_F(PulseSoundTest, EndingWhileASoundPlaysLeavesNoThreadBehind) {
+    const int before = ThreadCount();
+    {
+        PulseSound sound;
+        ASSERT_EQ(sound.Start(Fixture("long_pcm8.wav")), 3000);
+        EXPECT_GT(ThreadCount(), before);
+    }
+    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(PeakFromNowOn(), 0);
 }
 
 }  // namespace

@@ -1,44 +1,50 @@
-// Sound output through the PulseAudio simple API (also served by PipeWire), files decoded by
-// libsndfile.
+// Sound output through PulseAudio (also served by PipeWire), files decoded by libsndfile.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Sound.h"
 
-struct pa_simple;
-
 namespace zeto {
+
+class PulseStream;
 
 class PulseSound : public Sound {
 public:
-    // `keepPlaying` runs between chunks of 20 ms of audio so the caller can handle its events; it
-    // has to return well within those 20 ms on average, or the sound breaks up. Once it returns
-    // false the sound in progress stops at once.
+    PulseSound();
+    // `keepPlaying` runs about every 20 ms while PlaySync plays so the caller can handle its
+    // events. Once it returns false the sound in progress stops at once.
     explicit PulseSound(std::function<bool()> keepPlaying);
+    // Stops the sound in progress; no thread is left behind.
     ~PulseSound() override;
+    PulseSound(const PulseSound&) = delete;
+    PulseSound& operator=(const PulseSound&) = delete;
 
-    // A sound cut short by `keepPlaying` counts as played.
+    // Starts playing the wave file at `path` and returns at once with how long it plays, in
+    // milliseconds; nothing when it cannot be played (no file, a file this output does not play,
+    // no sound server). A sound still playing is stopped first.
+    std::optional<int> Start(const QString& path);
+    // The sound started last is still being heard (its samples not yet all played out).
+    bool Playing();
+    // Silences the sound in progress at once; nothing when none is.
+    void Stop();
+
+    // Start, then waits until the sound has been played out. A sound cut short by `keepPlaying`
+    // counts as played.
     bool PlaySync(const QString& path) override;
-    // From the file's frame count and rate; nothing for a file PlaySync would refuse unheard.
+    // From the file's frame count and rate; nothing for a file Start would refuse unheard.
     std::optional<int> Length(const QString& path) override;
 
 private:
-    // Opens a connection for this format unless the open one already has it.
+    // Opens a stream for this format unless the open one is still connected with it.
     bool Connect(int rate, int channels, const QString& streamName);
-    void Disconnect();
-
-    struct ConnectionCloser {
-        void operator()(pa_simple* connection) const;
-    };
 
     std::function<bool()> keepPlaying_;
     // Kept open between sounds: connecting again before every digit would put a gap between them.
-    std::unique_ptr<pa_simple, ConnectionCloser> connection_;
-    int rate_ = 0;
-    int channels_ = 0;
+    std::unique_ptr<PulseStream> stream_;
     // The last attempt to connect failed.
     bool connectingFails_ = false;
 };
