@@ -5,8 +5,6 @@
 #include <pulse/error.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include "platform/pulse/PulseStream.h"
@@ -18,9 +16,6 @@ namespace zeto {
 Q_LOGGING_CATEGORY(soundLog, "zeto.sound", QtWarningMsg)
 
 namespace {
-
-// How often PlaySync lets its caller handle events.
-constexpr std::chrono::milliseconds kKeepPlayingInterval{20};
 
 // Standard error goes nowhere while this lives.
 class QuietStandardError {
@@ -51,8 +46,6 @@ private:
 
 PulseSound::PulseSound() = default;
 
-PulseSound::PulseSound(std::function<bool()> keepPlaying) : keepPlaying_(std::move(keepPlaying)) {}
-
 PulseSound::~PulseSound() = default;
 
 std::optional<int> PulseSound::Length(const QString& path) {
@@ -82,20 +75,6 @@ void PulseSound::Stop() {
     if (stream_ != nullptr) {
         stream_->Stop();
     }
-}
-
-bool PulseSound::PlaySync(const QString& path) {
-    if (!Start(path)) {
-        return false;
-    }
-    while (Playing()) {
-        if (keepPlaying_ && !keepPlaying_()) {
-            Stop();
-            break;
-        }
-        std::this_thread::sleep_for(kKeepPlayingInterval);
-    }
-    return true;
 }
 
 bool PulseSound::Connect(int rate, int channels, const QString& streamName) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,9 +14,6 @@ class PulseStream;
 class PulseSound : public Sound {
 public:
     PulseSound();
-    // `keepPlaying` runs about every 20 ms while PlaySync plays so the caller can handle its
-    // events. Once it returns false the sound in progress stops at once.
-    explicit PulseSound(std::function<bool()> keepPlaying);
     // Stops the sound in progress; no thread is left behind.
     ~PulseSound() override;
     PulseSound(const PulseSound&) = delete;
@@ -26,15 +22,12 @@ public:
     // Starts playing the wave file at `path` and returns at once with how long it plays, in
     // milliseconds; nothing when it cannot be played (no file, a file this output does not play,
     // no sound server). A sound still playing is stopped first.
-    std::optional<int> Start(const QString& path);
+    std::optional<int> Start(const QString& path) override;
     // The sound started last is still being heard (its samples not yet all played out).
-    bool Playing();
+    bool Playing() override;
     // Silences the sound in progress at once; nothing when none is.
-    void Stop();
+    void Stop() override;
 
-    // Start, then waits until the sound has been played out. A sound cut short by `keepPlaying`
-    // counts as played.
-    bool PlaySync(const QString& path) override;
     // From the file's frame count and rate; nothing for a file Start would refuse unheard.
     std::optional<int> Length(const QString& path) override;
 
@@ -42,7 +35,6 @@ private:
     // Opens a stream for this format unless the open one is still connected with it.
     bool Connect(int rate, int channels, const QString& streamName);
 
-    std::function<bool()> keepPlaying_;
     // Kept open between sounds: connecting again before every digit would put a gap between them.
     std::unique_ptr<PulseStream> stream_;
     // The last attempt to connect failed.
