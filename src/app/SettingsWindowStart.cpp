@@ -3,14 +3,19 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPalette>
+#include <QWidget>
 
 #include "app/ScreenSaverStart.h"
 #include "editor/SettingsWindow.h"
+#include "platform/RecordPreview.h"
+#include "platform/gui/ColorConversion.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/TerminationSignals.h"
 #include "settings/AppState.h"
+#include "settings/PackedColors.h"
 
 namespace zeto {
 
@@ -26,6 +31,27 @@ void CloseAsTheUserWould(QWidget& window) {
     window.close();
 }
 
+// Until the running miniature takes its place: the record's background colour.
+class BackgroundPreview : public RecordPreview {
+public:
+    BackgroundPreview() { widget_.setAutoFillBackground(true); }
+    QWidget* Widget() override { return &widget_; }
+    void Show(const DisplaySetting& record) override {
+        Fill(ToQColor(PackRGB(record.Colors[kBackgroundColor])));
+    }
+    void ShowNothing() override { widget_.setPalette(QPalette()); }
+    void SetRunning(bool) override {}
+
+private:
+    void Fill(const QColor& color) {
+        QPalette palette = widget_.palette();
+        palette.setColor(QPalette::Window, color);
+        widget_.setPalette(palette);
+    }
+
+    QWidget widget_;
+};
+
 }  // namespace
 
 ProgramEnd RunSettingsWindow(AppState& state) {
@@ -34,8 +60,9 @@ ProgramEnd RunSettingsWindow(AppState& state) {
     QtShell shell;
     bool screenSaverRequested = false;
     int signal = 0;
+    BackgroundPreview preview;
     {
-        SettingsWindow window(state, dialogs, messages, shell);
+        SettingsWindow window(state, dialogs, messages, shell, preview);
         dialogs.SetOwner(&window);
         QEventLoop loop;
         QObject::connect(&window, &SettingsWindow::Closed, &loop, &QEventLoop::quit);
