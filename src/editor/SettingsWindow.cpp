@@ -114,9 +114,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
 
 // The preview's widget stays the preview's own.
 SettingsWindow::~SettingsWindow() {
-    if (previewRunning_.value_or(false)) {
-        preview_.SetRunning(false);
-    }
+    SetPreviewRunning(false);
     QWidget* miniature = preview_.Widget();
     miniature->hide();
     miniature->setParent(nullptr);
@@ -165,7 +163,10 @@ void SettingsWindow::OnPreviewToggled(bool shown) {
 
 // The preview steps only while it can be seen.
 void SettingsWindow::UpdatePreviewRunning() {
-    const bool running = preview_.Widget()->isVisible() && !isMinimized();
+    SetPreviewRunning(isVisible() && !isMinimized() && !preview_.Widget()->isHidden());
+}
+
+void SettingsWindow::SetPreviewRunning(bool running) {
     if (previewRunning_ != running) {
         previewRunning_ = running;
         preview_.SetRunning(running);
@@ -177,9 +178,10 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     UpdatePreviewRunning();
 }
 
+// The window still counts as visible while it is being hidden.
 void SettingsWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    UpdatePreviewRunning();
+    SetPreviewRunning(false);
 }
 
 void SettingsWindow::changeEvent(QEvent* event) {

@@ -59,6 +59,7 @@ private:
     void ShowPreview(bool shown);
     void OnPreviewToggled(bool shown);
     void UpdatePreviewRunning();
+    void SetPreviewRunning(bool running);
     void OnRecordSelected(int index);
     void LoadList();
     void SelectListItem(int row);
