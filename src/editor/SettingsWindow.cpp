@@ -1,4 +1,4 @@
-// The settings window: the list of settings files, its menus, and the edited setting's controls.
+// The settings window: the list of settings files, its menus, the record's controls and preview.
 #include "editor/SettingsWindow.h"
 
 #include <QAction>
@@ -80,8 +80,8 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
 
     record_ = new EditedRecord(state_, this);
     controls_ = new SettingControls(*record_, state_.ProgramFolder, dialogs_, messages_);
-    auto* described = new QWidget;
-    auto* column = new QVBoxLayout(described);
+    auto* controlsColumn = new QWidget;
+    auto* column = new QVBoxLayout(controlsColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(BuildListArea());
@@ -90,15 +90,14 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     auto* layout = new QHBoxLayout(content_);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(kPreviewSpacing);
-    layout->addWidget(described);
+    layout->addWidget(controlsColumn);
     setCentralWidget(content_);
     BuildMenus();
     SetTabOrder();
 
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
-    describedSize_ =
-        QSize(qRound(kWidthTwips * pixelsPerTwip), qRound(kHeightTwips * pixelsPerTwip))
-            .expandedTo(sizeHint());
+    ownSize_ = QSize(qRound(kWidthTwips * pixelsPerTwip), qRound(kHeightTwips * pixelsPerTwip))
+                   .expandedTo(sizeHint());
     PlacePreview();
 
     connect(record_, &EditedRecord::MarkedModified, this, [this](int index) {
@@ -136,8 +135,8 @@ void SettingsWindow::PlacePreview() {
 QSize SettingsWindow::PreviewSize() const {
     const QMargins margins = content_->layout()->contentsMargins();
     const int height =
-        describedSize_.height() - menuBar()->sizeHint().height() - margins.top() - margins.bottom();
-    const int room = ScreenRoom().width() - describedSize_.width() - kPreviewSpacing;
+        ownSize_.height() - menuBar()->sizeHint().height() - margins.top() - margins.bottom();
+    const int room = ScreenRoom().width() - ownSize_.width() - kPreviewSpacing;
     const int width = std::max(kPreviewMinimumWidth, std::min(room, height * 16 / 9));
     return QSize(width, width * 9 / 16);
 }
@@ -145,8 +144,7 @@ QSize SettingsWindow::PreviewSize() const {
 void SettingsWindow::ShowPreview(bool shown) {
     QWidget* miniature = preview_.Widget();
     miniature->setVisible(shown);
-    FitOnScreen(shown ? describedSize_ + QSize(kPreviewSpacing + miniature->width(), 0)
-                      : describedSize_);
+    FitOnScreen(shown ? ownSize_ + QSize(kPreviewSpacing + miniature->width(), 0) : ownSize_);
     UpdatePreviewRunning();
 }
 
@@ -429,7 +427,7 @@ void SettingsWindow::OnListSelected(int row) {
 void SettingsWindow::OnRecordSelected(int index) {
     controls_->setEnabled(index >= 0);
     if (index >= 0) {
-        preview_.Show(state_.Settings[static_cast<std::size_t>(index)]);
+        preview_.Show(record_->Record());
     } else {
         preview_.ShowNothing();
     }

@@ -1,4 +1,4 @@
-// The settings window: the list of settings files, its commands, and the edited setting's controls.
+// The settings window: the list of settings files, its commands, the record's controls and preview.
 #pragma once
 
 #include <QMainWindow>
@@ -86,8 +86,8 @@ private:
     EditedRecord* record_ = nullptr;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    // The described window, without the preview: its size in pixels.
-    QSize describedSize_;
+    // The window's size without the preview, in pixels.
+    QSize ownSize_;
     QAction* mnuPreview_ = nullptr;
     // What the preview was last told; nothing before the first time.
     std::optional<bool> previewRunning_;

@@ -317,15 +317,15 @@ TEST_F(RecordPreviewTest, RunsOnlyWhileItCanBeSeen) {
 TEST_F(RecordPreviewTest, StandsBesideTheControlsAndHidingItShrinksTheWindow) {
     WriteConfiguration("[Preview]\nShow=0\n");
     Open();
-    const QSize described = window->size();
+    const QSize ownSize = window->size();
     const int controlsRight =
         Find<QWidget>(QStringLiteral("cmdFolda"))->mapTo(window.get(), QPoint()).x() +
         Find<QWidget>(QStringLiteral("cmdFolda"))->width();
 
     PreviewItem()->trigger();
     const QRect shown(Miniature()->mapTo(window.get(), QPoint()), Miniature()->size());
-    EXPECT_EQ(window->height(), described.height());
-    EXPECT_EQ(window->width(), described.width() + 8 + shown.width());
+    EXPECT_EQ(window->height(), ownSize.height());
+    EXPECT_EQ(window->width(), ownSize.width() + 8 + shown.width());
     EXPECT_GT(shown.left(), controlsRight);
     EXPECT_LT(shown.top(),
               Find<QWidget>(QStringLiteral("lstFile"))->mapTo(window.get(), QPoint()).y());
@@ -334,7 +334,7 @@ TEST_F(RecordPreviewTest, StandsBesideTheControlsAndHidingItShrinksTheWindow) {
     EXPECT_EQ(Miniature()->accessibleName(), QStringLiteral("プレビュー"));
 
     PreviewItem()->trigger();
-    EXPECT_EQ(window->size(), described);
+    EXPECT_EQ(window->size(), ownSize);
 }
 
 TEST_F(RecordPreviewTest, TheChoiceIsKeptForTheNextStartAndTheListKeepsItsLines) {
