@@ -2,9 +2,12 @@
 #include "app/SettingsWindowStart.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/ScreenSaverStart.h"
 #include "editor/SettingsWindow.h"
+#include "miniature/LiveMiniature.h"
+#include "platform/pulse/PulseSound.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtShell.h"
@@ -33,8 +36,11 @@ ProgramEnd RunSettingsWindow(AppState& state) {
     QtShell shell;
     bool screenSaverRequested = false;
     int signal = 0;
+    // Only measures the sounds: the miniature is silent but keeps their pace.
+    PulseSound lengths;
+    LiveMiniature preview(state, lengths);
     {
-        SettingsWindow window(state, dialogs, messages, shell);
+        SettingsWindow window(state, dialogs, messages, shell, preview);
         dialogs.SetOwner(&window);
         QObject::connect(&window, &SettingsWindow::Closed, [] { QCoreApplication::exit(0); });
         // At logout the session ends the window with SIGTERM or SIGHUP.

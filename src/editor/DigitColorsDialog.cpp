@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "editor/DigitColorButton.h"
+#include "editor/EditedRecord.h"
 #include "editor/OkButtonRow.h"
 #include "settings/PackedColors.h"
 
@@ -21,13 +21,9 @@ constexpr int kButtonsPerRow = 5;
 
 }  // namespace
 
-DigitColorsDialog::DigitColorsDialog(AppState& state, Dialogs& dialogs,
-                                     std::function<void()> markModified, int first, QWidget* parent)
-    : QDialog(parent),
-      state_(state),
-      dialogs_(dialogs),
-      markModified_(std::move(markModified)),
-      first_(first) {
+DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, int first,
+                                     QWidget* parent)
+    : QDialog(parent), record_(record), dialogs_(dialogs), first_(first) {
     setObjectName(first == kGridDigits ? QStringLiteral("Form3") : QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("数字の色の設定"));
     // The settings window's Japanese font.
@@ -40,7 +36,7 @@ DigitColorsDialog::DigitColorsDialog(AppState& state, Dialogs& dialogs,
         cmdColorN_[k]->setObjectName(QStringLiteral("cmdColorN%1").arg(k));
         cmdColorN_[k]->setFixedSize(kButtonSide, kButtonSide);
         cmdColorN_[k]->setAutoDefault(false);
-        cmdColorN_[k]->SetFace(PackRGB(Entry(k)));
+        cmdColorN_[k]->SetFace(PackRGB(record_.Record().NumberColors.at(EntryIndex(k))));
         buttons->addWidget(cmdColorN_[k], k / kButtonsPerRow, k % kButtonsPerRow);
         connect(cmdColorN_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
     }
@@ -52,17 +48,18 @@ DigitColorsDialog::DigitColorsDialog(AppState& state, Dialogs& dialogs,
     layout->addLayout(OkButtonRow(*this));
 }
 
-RGBTriple& DigitColorsDialog::Entry(int k) {
-    return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex))
-        .NumberColors.at(static_cast<std::size_t>(first_ + k));
+std::size_t DigitColorsDialog::EntryIndex(int k) const {
+    return static_cast<std::size_t>(first_ + k);
 }
 
 // A cancelled colour dialog gives back the face it was given, so the entry keeps its colour.
 void DigitColorsDialog::OnColorClicked(int k) {
     const PackedColor color = dialogs_.ShowColor(cmdColorN_[k]->Face());
     cmdColorN_[k]->SetFace(color);
-    Entry(k) = UnpackRGB(color);
-    markModified_();
+    const std::size_t entry = EntryIndex(k);
+    record_.Change([entry, color](DisplaySetting& record) {
+        record.NumberColors.at(entry) = UnpackRGB(color);
+    });
 }
 
 }  // namespace zeto

@@ -3,16 +3,15 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "platform/Dialogs.h"
-#include "settings/AppState.h"
 
 namespace zeto {
 
 class DigitColorButton;
+class EditedRecord;
 
-// Button k edits NumberColors[first + k] of Settings[EditIndex] at once.
+// Button k edits NumberColors[first + k] of the edited record at once.
 class DigitColorsDialog : public QDialog {
     Q_OBJECT
 
@@ -21,16 +20,14 @@ public:
     static constexpr int kGridDigits = 0;
     static constexpr int kOneByOneDigits = 10;
 
-    DigitColorsDialog(AppState& state, Dialogs& dialogs, std::function<void()> markModified,
-                      int first, QWidget* parent);
+    DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, int first, QWidget* parent);
 
 private:
-    RGBTriple& Entry(int k);
+    std::size_t EntryIndex(int k) const;
     void OnColorClicked(int k);
 
-    AppState& state_;
+    EditedRecord& record_;
     Dialogs& dialogs_;
-    std::function<void()> markModified_;
     int first_;
     std::array<DigitColorButton*, 10> cmdColorN_{};
 };

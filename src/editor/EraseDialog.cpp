@@ -7,9 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <utility>
 
+#include "editor/EditedRecord.h"
 #include "editor/OkButtonRow.h"
 #include "editor/TextBox.h"
 #include "editor/WholeNumber.h"
@@ -36,9 +37,8 @@ QRadioButton* Option(int index, const QString& caption) {
 
 }  // namespace
 
-EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
-                         std::function<void()> markModified, QWidget* parent)
-    : QDialog(parent), state_(state), messages_(messages), markModified_(std::move(markModified)) {
+EraseDialog::EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), record_(record), messages_(messages) {
     setObjectName(QStringLiteral("EraseDialog"));
     setWindowTitle(QStringLiteral("文字の消去設定"));
     // The settings window's Japanese font.
@@ -52,7 +52,7 @@ EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
         NumberBox{txtEraseInterval_, &DisplaySetting::EraseInterval,
                   QStringLiteral("消去間隔の値が不適切です。")}};
     for (const NumberBox& box : boxes_) {
-        connect(box.box, &QLineEdit::textChanged, this, [this] { markModified_(); });
+        connect(box.box, &QLineEdit::textChanged, &record_, &EditedRecord::MarkModified);
         connect(box.box, &TextBox::CheckDue, this, [this, box] { CheckNumberBox(box); });
     }
     for (QRadioButton* option : optOff_) {
@@ -63,10 +63,6 @@ EraseDialog::EraseDialog(AppState& state, MessageBoxes& messages,
         });
     }
     Load();
-}
-
-DisplaySetting& EraseDialog::Edited() {
-    return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
 }
 
 void EraseDialog::BuildControls() {
@@ -128,17 +124,15 @@ void EraseDialog::BuildControls() {
     layout->addLayout(OkButtonRow(*this));
 }
 
-// Setting an option runs its handler, which stores both choices as the options then show them;
-// reading both from the record first keeps either from changing on the way.
+// The options are set without their handler, which would store the first choice while the second
+// still shows the initial layout. Filling the number boxes marks the record, as opening always has.
 void EraseDialog::Load() {
-    const DisplaySetting& record = Edited();
-    const bool fadeOut = record.FadeOut;
-    const bool sameSpeed = record.SameSpeed;
-    if (fadeOut) {
-        optOff_[0]->setChecked(true);
-    }
-    if (sameSpeed) {
-        optOff_[2]->setChecked(true);
+    const DisplaySetting& record = record_.Record();
+    {
+        const QSignalBlocker fadeOut(optOff_[0]);
+        const QSignalBlocker sameSpeed(optOff_[2]);
+        optOff_[record.FadeOut ? 0 : 1]->setChecked(true);
+        optOff_[record.SameSpeed ? 2 : 3]->setChecked(true);
     }
     txtFadeSpeed_->ShowChecked(QString::number(record.FadeSpeed));
     txtEraseInterval_->ShowChecked(QString::number(record.EraseInterval));
@@ -146,10 +140,12 @@ void EraseDialog::Load() {
 }
 
 void EraseDialog::OnOptionSelected() {
-    DisplaySetting& record = Edited();
-    record.FadeOut = optOff_[0]->isChecked();
-    record.SameSpeed = optOff_[2]->isChecked();
-    markModified_();
+    const bool fadeOut = optOff_[0]->isChecked();
+    const bool sameSpeed = optOff_[2]->isChecked();
+    record_.Change([fadeOut, sameSpeed](DisplaySetting& record) {
+        record.FadeOut = fadeOut;
+        record.SameSpeed = sameSpeed;
+    });
 }
 
 void EraseDialog::CheckNumberBox(const NumberBox& box) {
@@ -159,7 +155,7 @@ void EraseDialog::CheckNumberBox(const NumberBox& box) {
         return;
     }
     box.box->ShowChecked(QString::number(*value));
-    Edited().*box.field = *value;
+    record_.Store([&box, value](DisplaySetting& record) { record.*box.field = *value; });
 }
 
 // Enter, Escape and the close box end the dialog with the focus still in a box, and its check

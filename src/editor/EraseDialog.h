@@ -4,25 +4,24 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "platform/MessageBoxes.h"
-#include "settings/AppState.h"
+#include "settings/DisplaySetting.h"
 
 class QRadioButton;
 
 namespace zeto {
 
+class EditedRecord;
 class TextBox;
 
-// Options take effect at once; each number box is stored by its focus-leave check. Every change
-// marks Settings[EditIndex] through `markModified`.
+// Options take effect at once; each number box is stored by its focus-leave check, and typing in
+// one marks the edited record.
 class EraseDialog : public QDialog {
     Q_OBJECT
 
 public:
-    EraseDialog(AppState& state, MessageBoxes& messages, std::function<void()> markModified,
-                QWidget* parent);
+    EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* parent);
 
 protected:
     void done(int result) override;
@@ -35,15 +34,13 @@ private:
         QString message;
     };
 
-    DisplaySetting& Edited();
     void BuildControls();
     void Load();
     void OnOptionSelected();
     void CheckNumberBox(const NumberBox& box);
 
-    AppState& state_;
+    EditedRecord& record_;
     MessageBoxes& messages_;
-    std::function<void()> markModified_;
 
     // 0 fade out / 1 by rows; in the frame, 2 at the display's pace / 3 a row at a time.
     std::array<QRadioButton*, 4> optOff_{};

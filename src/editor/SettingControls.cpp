@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "editor/ColorButton.h"
 #include "editor/DigitColorsDialog.h"
+#include "editor/EditedRecord.h"
 #include "editor/EraseDialog.h"
 #include "editor/FontPreviewColors.h"
 #include "editor/OptionGroupTabStop.h"
@@ -70,18 +70,19 @@ std::int16_t FontSizeOf(double points) {
 
 }  // namespace
 
-SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
-                                 std::function<void()> markModified, QWidget* parent)
+SettingControls::SettingControls(EditedRecord& record, const QString& programFolder,
+                                 Dialogs& dialogs, MessageBoxes& messages, QWidget* parent)
     : QWidget(parent),
-      state_(state),
+      record_(record),
+      programFolder_(programFolder),
       dialogs_(dialogs),
-      messages_(messages),
-      markModified_(std::move(markModified)) {
+      messages_(messages) {
     BuildControls();
 
-    connect(txtDataFile_, &QLineEdit::textChanged, this, [this] { markModified_(); });
-    connect(txtSoundFolder_, &QLineEdit::textChanged, this, [this] { markModified_(); });
-    connect(txtWait_, &QLineEdit::textChanged, this, [this] { markModified_(); });
+    // Typing marks the record; the value is stored by the box's check.
+    for (TextBox* box : {txtDataFile_, txtSoundFolder_, txtWait_}) {
+        connect(box, &QLineEdit::textChanged, &record_, &EditedRecord::MarkModified);
+    }
     connect(txtDataFile_, &TextBox::CheckDue, this, &SettingControls::CheckDataFile);
     connect(txtWait_, &TextBox::CheckDue, this, &SettingControls::CheckWait);
     connect(txtSoundFolder_, &TextBox::CheckDue, this, &SettingControls::CheckSoundFolderBox);
@@ -91,8 +92,7 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     connect(cmdFont_, &QPushButton::clicked, this, &SettingControls::OnFontClicked);
     connect(chkPlay_, &QCheckBox::toggled, this, &SettingControls::OnPlayChanged);
     connect(chkOff_, &QCheckBox::toggled, this, [this](bool checked) {
-        Edited().EraseOn = checked;
-        markModified_();
+        record_.Change([checked](DisplaySetting& record) { record.EraseOn = checked; });
     });
     for (int k = 0; k < static_cast<int>(chkRandom_.size()); ++k) {
         connect(chkRandom_[k], &QCheckBox::toggled, this,
@@ -104,16 +104,16 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     for (QRadioButton* option : optWord_) {
         connect(option, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected) {
-                Edited().OneByOne = optWord_[0]->isChecked();
-                markModified_();
+                const bool oneByOne = optWord_[0]->isChecked();
+                record_.Change([oneByOne](DisplaySetting& record) { record.OneByOne = oneByOne; });
             }
         });
     }
     for (int k = 1; k < static_cast<int>(optGrad_.size()); ++k) {
         connect(optGrad_[k], &QRadioButton::toggled, this, [this, k](bool selected) {
             if (selected) {
-                Edited().ColorType = static_cast<ColorRule>(k);
-                markModified_();
+                record_.Change(
+                    [k](DisplaySetting& record) { record.ColorType = static_cast<ColorRule>(k); });
             }
         });
     }
@@ -122,10 +122,6 @@ SettingControls::SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes
     connect(cmdOneByOneDigits_, &QPushButton::clicked, this,
             [this] { OpenDigitColors(DigitColorsDialog::kOneByOneDigits); });
     connect(cmdOff_, &QPushButton::clicked, this, &SettingControls::OpenErase);
-}
-
-DisplaySetting& SettingControls::Edited() {
-    return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
 }
 
 void SettingControls::BuildControls() {
@@ -279,8 +275,8 @@ QList<QWidget*> SettingControls::TabOrder() const {
     return order;
 }
 
-void SettingControls::ShowRecord(int i) {
-    const DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(i));
+void SettingControls::ShowRecord() {
+    const DisplaySetting& record = record_.Record();
     txtDataFile_->ShowChecked(record.DataFile);
     chkPlay_->setChecked(record.PlaySound);
     // The enabling rule holds even when loading leaves the box as it was.
@@ -337,8 +333,7 @@ void SettingControls::ShowColorFaces(std::size_t first, std::size_t last,
 
 void SettingControls::OnPlayChanged(bool checked) {
     EnableSoundFolder(checked);
-    Edited().PlaySound = checked;
-    markModified_();
+    record_.Change([checked](DisplaySetting& record) { record.PlaySound = checked; });
 }
 
 // The sound folder matters only while sounds play.
@@ -348,9 +343,8 @@ void SettingControls::EnableSoundFolder(bool enabled) {
 }
 
 void SettingControls::OnRandomChanged(int k, bool checked) {
-    markModified_();
-    Edited().RandomFlags[k] = checked;
     const auto slot = static_cast<std::size_t>(k);
+    record_.Change([slot, checked](DisplaySetting& record) { record.RandomFlags[slot] = checked; });
     if (slot == kRandomGridDigits || slot == kRandomOneByOneDigits) {
         (slot == kRandomGridDigits ? cmdGridDigits_ : cmdOneByOneDigits_)->setEnabled(!checked);
         return;
@@ -366,7 +360,7 @@ void SettingControls::OnRandomChanged(int k, bool checked) {
         }
     }
     if (!checked) {
-        ShowColorFaces(first, last, Edited());
+        ShowColorFaces(first, last, record_.Record());
     }
     if (k > 0) {
         lblGrad_[k]->setEnabled(!checked);
@@ -376,24 +370,26 @@ void SettingControls::OnRandomChanged(int k, bool checked) {
 void SettingControls::OnColorClicked(int k) {
     const PackedColor color = dialogs_.ShowColor(cmdColor_[k]->Face());
     cmdColor_[k]->SetFace(color);
-    Edited().Colors[k] = UnpackRGB(color);
-    markModified_();
+    record_.Change([k, color](DisplaySetting& record) {
+        record.Colors[static_cast<std::size_t>(k)] = UnpackRGB(color);
+    });
 }
 
 void SettingControls::OnFontClicked() {
-    DisplaySetting& record = Edited();
+    const DisplaySetting& shown = record_.Record();
     const FontChoice chosen = dialogs_.ShowFont(
-        {record.FontName, static_cast<double>(record.FontSize), record.FontBold, record.FontItalic},
-        FontPreviewOf(record));
-    record.FontName = chosen.FontName;
-    record.FontSize = FontSizeOf(chosen.FontSize);
-    record.FontBold = chosen.FontBold;
-    record.FontItalic = chosen.FontItalic;
-    markModified_();
+        {shown.FontName, static_cast<double>(shown.FontSize), shown.FontBold, shown.FontItalic},
+        FontPreviewOf(shown));
+    record_.Change([&chosen](DisplaySetting& record) {
+        record.FontName = chosen.FontName;
+        record.FontSize = FontSizeOf(chosen.FontSize);
+        record.FontBold = chosen.FontBold;
+        record.FontItalic = chosen.FontItalic;
+    });
 }
 
 void SettingControls::OnDataFileClicked() {
-    const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), state_.ProgramFolder, QString(),
+    const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), programFolder_, QString(),
                                             QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
     if (!path.isEmpty()) {
         txtDataFile_->setText(path);
@@ -410,18 +406,19 @@ void SettingControls::OnSoundFolderClicked() {
 
 // Both dialogs are modal and owned by the settings window.
 void SettingControls::OpenDigitColors(int first) {
-    DigitColorsDialog dialog(state_, dialogs_, markModified_, first, window());
+    DigitColorsDialog dialog(record_, dialogs_, first, window());
     dialog.exec();
 }
 
 void SettingControls::OpenErase() {
-    EraseDialog dialog(state_, messages_, markModified_, window());
+    EraseDialog dialog(record_, messages_, window());
     dialog.exec();
 }
 
 void SettingControls::CheckDataFile() {
-    if (FileExists(txtDataFile_->text())) {
-        Edited().DataFile = txtDataFile_->text();
+    const QString path = txtDataFile_->text();
+    if (FileExists(path)) {
+        record_.Store([&path](DisplaySetting& record) { record.DataFile = path; });
         return;
     }
     messages_.Show(QStringLiteral("データファイルが存在しません。"), QStringLiteral("エラー"),
@@ -436,7 +433,7 @@ void SettingControls::CheckWait() {
         return;
     }
     txtWait_->ShowChecked(QString::number(*wait));
-    Edited().Wait = *wait;
+    record_.Store([wait](DisplaySetting& record) { record.Wait = *wait; });
 }
 
 void SettingControls::CheckSoundFolderBox() {
@@ -456,7 +453,7 @@ void SettingControls::CheckSoundFolderBox() {
             return;
         case SoundFolderCheck::Outcome::Usable:
             txtSoundFolder_->ShowChecked(check.folder);
-            Edited().SoundFolder = check.folder;
+            record_.Store([&check](DisplaySetting& record) { record.SoundFolder = check.folder; });
             return;
     }
 }

@@ -3,11 +3,10 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageBoxes.h"
-#include "settings/AppState.h"
+#include "settings/DisplaySetting.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,19 +17,21 @@ class QRadioButton;
 namespace zeto {
 
 class ColorButton;
+class EditedRecord;
 class TextBox;
 
-// Every change goes straight into Settings[EditIndex] and calls `markModified`. Setting a control
-// from code runs its handler just as a user's change does.
+// Every change goes straight into the edited record. Setting a control from code runs its handler
+// just as a user's change does.
 class SettingControls : public QWidget {
     Q_OBJECT
 
 public:
-    SettingControls(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
-                    std::function<void()> markModified, QWidget* parent = nullptr);
+    // `programFolder` is where the data-file dialog starts.
+    SettingControls(EditedRecord& record, const QString& programFolder, Dialogs& dialogs,
+                    MessageBoxes& messages, QWidget* parent = nullptr);
 
-    // Loads record `i` into the controls.
-    void ShowRecord(int i);
+    // Loads the edited record into the controls.
+    void ShowRecord();
     // Stores the three text boxes by running their focus-leave checks: display interval, data
     // file, sound folder.
     void CommitTextBoxes();
@@ -41,7 +42,6 @@ public:
     QList<QWidget*> TabOrder() const;
 
 private:
-    DisplaySetting& Edited();
     void BuildControls();
     QWidget* BuildDisplayFrame();
 
@@ -60,10 +60,10 @@ private:
     void CheckWait();
     void CheckSoundFolderBox();
 
-    AppState& state_;
+    EditedRecord& record_;
+    const QString programFolder_;
     Dialogs& dialogs_;
     MessageBoxes& messages_;
-    std::function<void()> markModified_;
 
     TextBox* txtDataFile_ = nullptr;
     QPushButton* cmdDataFile_ = nullptr;

@@ -1,4 +1,4 @@
-// The settings window: the list of settings files, its menus, and the edited setting's controls.
+// The settings window: the list of settings files, its menus, the record's controls and preview.
 #include "editor/SettingsWindow.h"
 
 #include <QAction>
@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -19,14 +20,18 @@
 #include <algorithm>
 
 #include "editor/AboutBox.h"
+#include "editor/ConfigurationNotSaved.h"
 #include "editor/DocumentWindow.h"
 #include "editor/EditCommands.h"
+#include "editor/EditedRecord.h"
 #include "editor/ListItemText.h"
 #include "editor/OptionGroupTabStop.h"
 #include "editor/SettingControls.h"
 #include "editor/SoundMapDialog.h"
 #include "platform/DefaultFace.h"
 #include "platform/Surface.h"
+#include "settings/Configuration.h"
+#include "settings/PreviewChoice.h"
 
 namespace zeto {
 
@@ -39,6 +44,10 @@ constexpr double kHeightTwips = 7200;
 constexpr double kFontPoints = 9;
 // Pixels: at least three items of the list show at once.
 constexpr int kListMinimumHeight = 60;
+// Pixels between the controls and the preview.
+constexpr int kPreviewSpacing = 8;
+// Pixels: a narrower preview shows too little, so below it the window scrolls instead.
+constexpr int kPreviewMinimumWidth = 160;
 
 QAction* AddAction(QMenu* menu, const QString& text, const char* name,
                    const QKeySequence& shortcut = QKeySequence()) {
@@ -51,8 +60,13 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
 }  // namespace
 
 SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
-                               Shell& shell, QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs), messages_(messages), shell_(shell) {
+                               Shell& shell, RecordPreview& preview, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      dialogs_(dialogs),
+      messages_(messages),
+      shell_(shell),
+      preview_(preview) {
     setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("設定"));
     // No minimise or maximise box.
@@ -64,44 +78,148 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     windowFont.setPointSizeF(std::max(kFontPoints, QApplication::font().pointSizeF()));
     setFont(windowFont);
 
-    controls_ = new SettingControls(state_, dialogs_, messages_, [this] { MarkModified(); });
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
+    record_ = new EditedRecord(state_, this);
+    controls_ = new SettingControls(*record_, state_.ProgramFolder, dialogs_, messages_);
+    auto* controlsColumn = new QWidget;
+    auto* column = new QVBoxLayout(controlsColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(BuildListArea());
+    column->addWidget(controls_);
+    content_ = new QWidget;
+    auto* layout = new QHBoxLayout(content_);
     layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(4);
-    layout->addWidget(BuildListArea());
-    layout->addWidget(controls_);
-    setCentralWidget(central);
+    layout->setSpacing(kPreviewSpacing);
+    layout->addWidget(controlsColumn);
+    setCentralWidget(content_);
     BuildMenus();
     SetTabOrder();
 
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
-    const QSize described(qRound(kWidthTwips * pixelsPerTwip),
-                          qRound(kHeightTwips * pixelsPerTwip));
-    FitOnScreen(described.expandedTo(sizeHint()));
+    ownSize_ = QSize(qRound(kWidthTwips * pixelsPerTwip), qRound(kHeightTwips * pixelsPerTwip))
+                   .expandedTo(sizeHint());
+    PlacePreview();
 
+    connect(record_, &EditedRecord::MarkedModified, this, [this](int index) {
+        if (index < lstFile_->count()) {
+            SetItemText(index, ItemText(index) + kModifiedMark);
+        }
+    });
+    connect(record_, &EditedRecord::Changed, this,
+            [this](const DisplaySetting& record) { preview_.Show(record); });
+    connect(record_, &EditedRecord::Selected, this, &SettingsWindow::OnRecordSelected);
     LoadList();
 }
 
-// The window keeps its size where the screen has room; on a smaller screen (or with a larger
-// scale or font) it takes what room there is and its controls scroll.
-void SettingsWindow::FitOnScreen(QSize wanted) {
-    // Room for the window manager's title bar and frame, which show only once the window does.
+// The preview's widget stays the preview's own.
+SettingsWindow::~SettingsWindow() {
+    SetPreviewRunning(false);
+    QWidget* miniature = preview_.Widget();
+    miniature->hide();
+    miniature->setParent(nullptr);
+}
+
+// The preview stands to the right of the controls, at their top. It takes no focus, so Tab walks
+// the controls as before.
+void SettingsWindow::PlacePreview() {
+    QWidget* miniature = preview_.Widget();
+    miniature->setAccessibleName(QStringLiteral("プレビュー"));
+    miniature->setFocusPolicy(Qt::NoFocus);
+    miniature->setFixedSize(PreviewSize());
+    static_cast<QHBoxLayout*>(content_->layout())->addWidget(miniature, 0, Qt::AlignTop);
+    ShowPreview(mnuPreview_->isChecked());
+}
+
+// The screen's shape, 16:9, as tall as the controls; smaller in the same shape where the screen
+// has less room beside them.
+QSize SettingsWindow::PreviewSize() const {
+    const QMargins margins = content_->layout()->contentsMargins();
+    const int height =
+        ownSize_.height() - menuBar()->sizeHint().height() - margins.top() - margins.bottom();
+    const int room = ScreenRoom().width() - ownSize_.width() - kPreviewSpacing;
+    const int width = std::max(kPreviewMinimumWidth, std::min(room, height * 16 / 9));
+    return QSize(width, width * 9 / 16);
+}
+
+void SettingsWindow::ShowPreview(bool shown) {
+    QWidget* miniature = preview_.Widget();
+    miniature->setVisible(shown);
+    FitOnScreen(shown ? ownSize_ + QSize(kPreviewSpacing + miniature->width(), 0) : ownSize_);
+    UpdatePreviewRunning();
+}
+
+// The choice is kept for the next start; where it cannot be, it still holds until the window
+// closes.
+void SettingsWindow::OnPreviewToggled(bool shown) {
+    ShowPreview(shown);
+    const ProfileWriteResult written = WritePreviewShown(ConfigurationFile(state_), shown);
+    if (!written.Written) {
+        ShowConfigurationNotSaved(messages_, QStringLiteral("プレビューの表示"), state_,
+                                  written.Reason);
+    }
+}
+
+// The preview steps only while it can be seen.
+void SettingsWindow::UpdatePreviewRunning() {
+    SetPreviewRunning(isVisible() && !isMinimized() && !preview_.Widget()->isHidden());
+}
+
+void SettingsWindow::SetPreviewRunning(bool running) {
+    if (previewRunning_ != running) {
+        previewRunning_ = running;
+        preview_.SetRunning(running);
+    }
+}
+
+void SettingsWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    UpdatePreviewRunning();
+}
+
+// The window still counts as visible while it is being hidden.
+void SettingsWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    SetPreviewRunning(false);
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        UpdatePreviewRunning();
+    }
+}
+
+// Room for the window manager's title bar and frame, which show only once the window does.
+QSize SettingsWindow::ScreenRoom() const {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize room =
-        screen()->availableGeometry().size() -
-        QSize(2 * frame, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame);
+    return screen()->availableGeometry().size() -
+           QSize(2 * frame, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame);
+}
+
+// The window keeps its size where the screen has room; on a smaller screen (or with a larger
+// scale or font) it takes what room there is and its contents scroll.
+void SettingsWindow::FitOnScreen(QSize wanted) {
+    const QSize room = ScreenRoom();
     if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        if (scroll_ != nullptr) {
+            scroll_->takeWidget();
+            setCentralWidget(content_);
+            content_->show();
+            scroll_ = nullptr;
+        }
         setFixedSize(wanted);
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("scrollControls"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(takeCentralWidget());
-    setCentralWidget(scroll);
-    // The scroll bar takes its width beside the controls rather than from them.
+    if (scroll_ == nullptr) {
+        scroll_ = new QScrollArea;
+        scroll_->setObjectName(QStringLiteral("scrollControls"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(takeCentralWidget());
+        setCentralWidget(scroll_);
+        scroll_->show();
+    }
+    // The scroll bar takes its width beside the contents rather than from them.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     setFixedSize(QSize(wanted.width() + bar, wanted.height()).boundedTo(room));
 }
@@ -206,7 +324,10 @@ void SettingsWindow::BuildMenus() {
     soundMap->setObjectName(QStringLiteral("mnuSetting"));
     connect(soundMap, &QAction::triggered, this, [this] {
         SoundMapDialog dialog(state_, messages_, this);
-        dialog.exec();
+        // The rows written are part of what the edited record's run reads.
+        if (dialog.exec() == QDialog::Accepted) {
+            record_->AnnounceOutsideChange();
+        }
     });
     BuildHelpMenu();
 
@@ -235,6 +356,12 @@ void SettingsWindow::BuildEditMenu() {
     connect(copy, &QAction::triggered, this, [] { CopyText(QApplication::focusWidget()); });
     connect(paste, &QAction::triggered, this, [] { PasteText(QApplication::focusWidget()); });
     new ShortcutsBeforeTextBoxes(this, {cut, copy, paste});
+
+    edit->addSeparator();
+    mnuPreview_ = AddAction(edit, QStringLiteral("プレビューを表示(&V)"), "mnuPreview");
+    mnuPreview_->setCheckable(true);
+    mnuPreview_->setChecked(ReadPreviewShown(ConfigurationFile(state_)));
+    connect(mnuPreview_, &QAction::toggled, this, &SettingsWindow::OnPreviewToggled);
 }
 
 void SettingsWindow::BuildHelpMenu() {
@@ -284,25 +411,26 @@ void SettingsWindow::SelectListItem(int row) {
 
 // Shows the record as it was: loading the controls marks it, so its mark is put back after.
 void SettingsWindow::OnListSelected(int row) {
-    const bool modified = state_.Settings.at(static_cast<std::size_t>(row)).Modified;
-    state_.EditIndex = row;
-    controls_->ShowRecord(row);
+    record_->Select(row);
+    if (!record_->HasRecord()) {
+        return;
+    }
+    const bool modified = record_->Record().Modified;
+    controls_->ShowRecord();
     if (!modified && ItemText(row).endsWith(kModifiedMark)) {
         SetItemText(row, ItemText(row).chopped(kModifiedMark.size()));
     }
     state_.Settings[static_cast<std::size_t>(row)].Modified = modified;
 }
 
-void SettingsWindow::MarkModified() {
-    DisplaySetting& record = state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
-    if (record.Modified) {
-        return;
+// With no record there is nothing for the controls to change.
+void SettingsWindow::OnRecordSelected(int index) {
+    controls_->setEnabled(index >= 0);
+    if (index >= 0) {
+        preview_.Show(record_->Record());
+    } else {
+        preview_.ShowNothing();
     }
-    const int row = lstFile_->currentRow();
-    if (row >= 0) {
-        SetItemText(row, ItemText(row) + kModifiedMark);
-    }
-    record.Modified = true;
 }
 
 QString SettingsWindow::ItemText(int row) const {

@@ -1,41 +1,49 @@
-// The settings window: the list of settings files, its commands, and the edited setting's controls.
+// The settings window: the list of settings files, its commands, the record's controls and preview.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RecordPreview.h"
 #include "platform/Shell.h"
 #include "settings/AppState.h"
 
+class QAction;
 class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace zeto {
 
+class EditedRecord;
 class SettingControls;
 
 class SettingsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // `preview` outlives the window; its widget is placed beside the controls and given back
+    // when the window goes.
     SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
-                   QWidget* parent = nullptr);
+                   RecordPreview& preview, QWidget* parent = nullptr);
+    ~SettingsWindow() override;
 
     // The window closed through "スクリーンセーバーの表示": the screen saver should start.
     bool ScreenSaverRequested() const { return screenSaverRequested_; }
-
-    // Marks the edited record as having unsaved changes, with "(更新)" behind its list item.
-    void MarkModified();
 
 signals:
     void Closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -43,8 +51,16 @@ private:
     void BuildHelpMenu();
     void OpenHelpDocument(const QString& name);
     QWidget* BuildListArea();
+    void PlacePreview();
     void SetTabOrder();
+    QSize ScreenRoom() const;
     void FitOnScreen(QSize wanted);
+    QSize PreviewSize() const;
+    void ShowPreview(bool shown);
+    void OnPreviewToggled(bool shown);
+    void UpdatePreviewRunning();
+    void SetPreviewRunning(bool running);
+    void OnRecordSelected(int index);
     void LoadList();
     void SelectListItem(int row);
     void OnListSelected(int row);
@@ -66,6 +82,15 @@ private:
     Dialogs& dialogs_;
     MessageBoxes& messages_;
     Shell& shell_;
+    RecordPreview& preview_;
+    EditedRecord* record_ = nullptr;
+    QWidget* content_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    // The window's size without the preview, in pixels.
+    QSize ownSize_;
+    QAction* mnuPreview_ = nullptr;
+    // What the preview was last told; nothing before the first time.
+    std::optional<bool> previewRunning_;
     QListWidget* lstFile_ = nullptr;
     QPushButton* cmdAddFile_ = nullptr;
     std::array<QRadioButton*, 2> optRandom_{};

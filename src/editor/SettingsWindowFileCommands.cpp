@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/ConfigurationNotSaved.h"
+#include "editor/EditedRecord.h"
 #include "editor/ListItemText.h"
 #include "editor/SettingControls.h"
 #include "editor/SettingsWindow.h"
@@ -67,8 +68,11 @@ void SettingsWindow::DeleteSelected() {
     SelectListItem(std::min(row, static_cast<int>(state_.Settings.size()) - 1));
 }
 
+// An empty list has no record to save; the list itself still is.
 void SettingsWindow::SaveSelected() {
-    SaveFile(state_.EditIndex);
+    if (record_->HasRecord()) {
+        SaveFile(state_.EditIndex);
+    }
     SaveConfiguration();
 }
 

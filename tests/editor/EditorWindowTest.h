@@ -10,6 +10,7 @@
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
+#include "fakes/RecordingPreview.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/AppState.h"
 #include "support/QtTestApp.h"
@@ -63,6 +64,7 @@ protected:
     ScriptedDialogs dialogs;
     FakeMessageBoxes messages;
     FakeShell shell;
+    RecordingPreview preview;
     std::unique_ptr<SettingsWindow> window;
 };
 

@@ -50,7 +50,8 @@ TEST_F(HelpMenuTest, TheMenuBarHasItsMenusInOrder) {
     EXPECT_EQ(
         Items(QStringLiteral("mnuEdit")),
         (QStringList{QStringLiteral("切り取り(&T) Ctrl+X"), QStringLiteral("コピー(&C) Ctrl+C"),
-                     QStringLiteral("貼り付け(&P) Ctrl+V")}));
+                     QStringLiteral("貼り付け(&P) Ctrl+V"), QStringLiteral("-"),
+                     QStringLiteral("プレビューを表示(&V) ")}));
     EXPECT_EQ(Items(QStringLiteral("mnuHelp")),
               (QStringList{QStringLiteral("readme.txt(&R)... "), QStringLiteral("help.htm(&H)... "),
                            QStringLiteral("バージョン情報(&V)... ")}));

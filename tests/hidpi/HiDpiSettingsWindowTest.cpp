@@ -10,6 +10,7 @@
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
+#include "fakes/RecordingPreview.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/Defaults.h"
 #include "support/QtTestApp.h"
@@ -30,7 +31,8 @@ TEST_F(HiDpiSettingsWindowTest, FitsTheScreenAndScrolls) {
     test::ScriptedDialogs dialogs;
     test::FakeMessageBoxes messages;
     test::FakeShell shell;
-    SettingsWindow window(state, dialogs, messages, shell);
+    test::RecordingPreview preview;
+    SettingsWindow window(state, dialogs, messages, shell, preview);
     window.show();
 
     // The offscreen screen, 800 x 600 pixels, is 400 x 300 at this ratio: less than the window's

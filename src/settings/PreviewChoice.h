@@ -1,0 +1,17 @@
+// Whether the settings window shows its preview: a section of the configuration file of its own.
+#pragma once
+
+#include <QString>
+
+#include "platform/Profile.h"
+
+namespace zeto {
+
+// Shown unless the file says otherwise.
+bool ReadPreviewShown(const QString& configurationFile);
+
+// Writes the choice, keeping the rest of the configuration file, in one atomic replace. Not
+// written, with the reason, when the file cannot be read whole or replaced; it is then as it was.
+ProfileWriteResult WritePreviewShown(const QString& configurationFile, bool shown);
+
+}  // namespace zeto
