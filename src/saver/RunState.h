@@ -30,8 +30,9 @@ struct RunState {
     // 0-9 grid digit colours, 10-19 one-by-one digit colours of this cycle.
     std::array<PackedColor, 20> Palette{};
     std::array<SoundMapRow, 5> SoundMap;
-    // When the step in progress began, on the host's clock.
+    // When the step in progress began, on the host's clock, and the characters it has drawn.
     long long StepStarted = 0;
+    int CharactersThisStep = 0;
     bool MouseSeen = false;
     double MouseX = 0;
     double MouseY = 0;

@@ -30,6 +30,7 @@ void StartScreenSaver(SaverRun& saver) {
 
 int CycleSteps::Step() {
     saver_.Run.StepStarted = saver_.Services.Milliseconds();
+    saver_.Run.CharactersThisStep = 0;
     for (;;) {
         switch (phase_) {
             case Phase::Start:

@@ -14,8 +14,15 @@ using StepDelay = std::optional<int>;
 // hands back to the event loop, so input is still handled within one display refresh.
 inline constexpr long long kStepBudgetMilliseconds = 4;
 
+// Reading the clock costs about as much as drawing a small glyph: a step looks at it once every
+// this many characters.
+inline constexpr int kCharactersPerClockReading = 16;
+
 // The step begun at StepStarted may draw another character that is due now.
-inline bool StepTimeLeft(const SaverRun& saver) {
+inline bool StepTimeLeft(SaverRun& saver) {
+    if (++saver.Run.CharactersThisStep % kCharactersPerClockReading != 0) {
+        return true;
+    }
     return saver.Services.Milliseconds() - saver.Run.StepStarted < kStepBudgetMilliseconds;
 }
 

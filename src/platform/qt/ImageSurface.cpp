@@ -254,11 +254,14 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
     uchar* const bits = image_.bits();
     const qsizetype bytesPerLine = image_.bytesPerLine();
+    // Out-of-line calls, too dear for every row of every glyph.
+    const int width = image_.width();
+    const int height = image_.height();
     for (const PixelSpan& span : spans) {
         const int y = pen.y() + span.Y;
         const int left = std::max(0, pen.x() + span.Left);
-        const int right = std::min(image_.width(), pen.x() + span.Right);
-        if (y < 0 || y >= image_.height() || left >= right) {
+        const int right = std::min(width, pen.x() + span.Right);
+        if (y < 0 || y >= height || left >= right) {
             continue;
         }
         auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
