@@ -176,7 +176,7 @@ protected:
         // Skipped and drawn steps of the fade trail alternate.
         host.randomValues = {0.0, 0.9, 0.3, 0.7, 0.0};
         // Each character takes a step of its own: the picture is compared after every one.
-        host.tickPerRead = kStepBudgetMilliseconds;
+        state.Settings[0].Wait = 1;
         SaverRun saver{state, twin, host, sound, {}};
         StartCycle(saver);
         if (c.oneByOne) {

@@ -199,5 +199,40 @@ TEST_F(GridTest, AGridWithoutColumnsRestsInsteadOfSpinning) {
     EXPECT_EQ(host.sleeps, std::vector<int>(3, 500));
 }
 
+TEST_F(GridTest, CharactersDueAtOnceShareAStepUntilItsTimeIsUp) {
+    UseGrid(10, 10);
+    Prepare(Distinct(100));
+    struct Case {
+        const char* name;
+        long long tickPerRead;
+        std::vector<long long> perStep;
+    };
+    // The clock is read once every 16 characters; a step stops once 4 ms have passed.
+    const Case cases[] = {
+        {"a fast machine draws the grid in one step", 0, {100}},
+        {"a millisecond between readings", 1, {64, 36}},
+        {"4 ms between readings", 4, {16, 16, 16, 16, 16, 16, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(Distinct(100));
+        host.tickPerRead = c.tickPerRead;
+        GridDisplay display(saver);
+        std::vector<long long> perStep;
+        StepDelay delay;
+        do {
+            saver.Run.StepStarted = host.Milliseconds();
+            saver.Run.CharactersThisStep = 0;
+            const long long before = display.Shown();
+            delay = display.Step();
+            perStep.push_back(display.Shown() - before);
+            if (delay) {
+                EXPECT_EQ(*delay, 0) << "the next step is due at once";
+            }
+        } while (delay);
+        EXPECT_EQ(perStep, c.perStep);
+    }
+}
+
 }  // namespace
 }  // namespace zeto::test
