@@ -1,0 +1,230 @@
+// The real settings window with its live miniature: every change to the edited record shows in
+// the miniature as a fresh run of it, no file changes, and a miniature out of sight takes no steps.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "editor/SettingsWindow.h"
+#include "fakes/FakeMessageBoxes.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSound.h"
+#include "fakes/ScriptedDialogs.h"
+#include "miniature/LiveMiniature.h"
+#include "settings/Defaults.h"
+#include "settings/PackedColors.h"
+#include "settings/SettingsFile.h"
+#include "support/QtTestApp.h"
+
+namespace zeto::test {
+namespace {
+
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+QMap<QString, QByteArray> FilesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        files[file.fileName()] = file.readAll();
+    }
+    return files;
+}
+
+const RandomSource::Clock kFrozenClock = [] { return std::uint64_t{3}; };
+
+class SettingsWindowMiniatureTest : public QtTest {
+public:
+    void SetUp() override {
+        QtTest::SetUp();
+        state.ProgramFolder = folder.path() + QLatin1Char('/');
+        state.SettingsFolder = state.ProgramFolder;
+        WriteText(QStringLiteral("pi.txt"), "3.14159265358979323846264338327950288");
+        WriteText(QStringLiteral("e.txt"), "2.71828182845904523536028747135266249");
+        AddRecord(QStringLiteral("pi.dat"), QStringLiteral("pi.txt"), {0, 0, 128});
+        AddRecord(QStringLiteral("e.dat"), QStringLiteral("e.txt"), {200, 0, 0});
+        miniature = std::make_unique<LiveMiniature>(state, lengths, kFrozenClock);
+        window = std::make_unique<SettingsWindow>(state, dialogs, messages, shell, *miniature);
+        window->show();
+        filesBefore = FilesUnder(folder.path());
+    }
+
+    void TearDown() override {
+        window.reset();
+        miniature.reset();
+    }
+
+    void WriteText(const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    // A saved record on `data`: one character a step, no random colours, silent.
+    void AddRecord(const QString& name, const QString& data, RGBTriple background) {
+        const int index = static_cast<int>(state.Settings.size());
+        state.Settings.emplace_back();
+        SetDefaults(state, index);
+        DisplaySetting& record = state.Settings.back();
+        record.FilePath = folder.filePath(name);
+        record.DataFile = folder.filePath(data);
+        record.SoundFolder = state.ProgramFolder;
+        record.PlaySound = false;
+        record.RandomFlags.fill(false);
+        record.Wait = 1;
+        record.FontSize = 36;
+        record.Colors[kBackgroundColor] = background;
+        QString error;
+        ASSERT_TRUE(WriteSettingsFile(state, index, &error)) << error.toStdString();
+    }
+
+    template <typename Widget>
+    Widget* Find(const QString& name) {
+        Widget* widget = window->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // Lets the miniature take 20 steps, stops it, and compares its picture with `record` run
+    // as many steps on an image of the same size, with the same random values.
+    void ExpectMiniatureRuns(const DisplaySetting& record) {
+        miniature->SetRunning(true);
+        const long long before = miniature->StepsTaken();
+        ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() >= before + 20; }));
+        miniature->SetRunning(false);
+        const ImageSurface& shown = miniature->DrawingSurface();
+        ImageSurface reference(shown.Image().size(), kTwipsPerInch / shown.TwipsPerPixel());
+        AppState copy = state;
+        copy.Settings = {record};
+        copy.RandomOrder = false;
+        PreviewHost host(kFrozenClock);
+        FakeSound silentLengths;
+        TurnTakingSound silent(silentLengths, [] { return false; });
+        SaverRun run{copy, reference, host, silent, {}};
+        CycleSteps cycles(run);
+        // Steps taken before the last Show started its fresh cycle are not the picture's.
+        for (long long i = 0; i < miniature->StepsTaken() - shownAt_; ++i) {
+            static_cast<void>(cycles.Step());
+        }
+        EXPECT_EQ(shown.Image(), reference.Image());
+        miniature->SetRunning(true);
+    }
+
+    void NoteShow() { shownAt_ = miniature->StepsTaken(); }
+
+    QTemporaryDir folder;
+    AppState state;
+    ScriptedDialogs dialogs;
+    FakeMessageBoxes messages;
+    FakeShell shell;
+    FakeSound lengths;
+    std::unique_ptr<LiveMiniature> miniature;
+    std::unique_ptr<SettingsWindow> window;
+    QMap<QString, QByteArray> filesBefore;
+    long long shownAt_ = 0;
+};
+
+TEST_F(SettingsWindowMiniatureTest, EachChangeShowsInTheMiniatureAndNoFileChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsWindowMiniatureTest&)> change;
+    };
+    const Case cases[] = {
+        {"background colour",
+         [](SettingsWindowMiniatureTest& t) {
+             t.dialogs.colorAnswers.push_back(PackRGB(RGBTriple{0, 120, 0}));
+             t.Find<QAbstractButton>(QStringLiteral("cmdColor0"))->click();
+         }},
+        {"font size",
+         [](SettingsWindowMiniatureTest& t) {
+             t.dialogs.fontAnswers.push_back(
+                 FontChoice{QStringLiteral("ＭＳ ゴシック"), 72, false, false});
+             t.Find<QAbstractButton>(QStringLiteral("cmdFont"))->click();
+         }},
+        {"display option",
+         [](SettingsWindowMiniatureTest& t) {
+             t.Find<QAbstractButton>(QStringLiteral("optWord1"))->click();
+         }},
+        {"erase mode",
+         [](SettingsWindowMiniatureTest& t) {
+             t.Find<QAbstractButton>(QStringLiteral("chkOff"))->click();
+         }},
+    };
+    ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > 0; }))
+        << "the selected record runs once the window shows";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DisplaySetting before = state.Settings[0];
+        NoteShow();
+        c.change(*this);
+        const DisplaySetting& after = state.Settings[0];
+        ASSERT_TRUE(after.Colors != before.Colors || after.FontSize != before.FontSize ||
+                    after.OneByOne != before.OneByOne || after.EraseOn != before.EraseOn)
+            << "the change reached the record";
+        ExpectMiniatureRuns(state.Settings[0]);
+    }
+    EXPECT_EQ(FilesUnder(folder.path()), filesBefore);
+}
+
+TEST_F(SettingsWindowMiniatureTest, SelectingAnotherRecordShowsIt) {
+    auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
+    ASSERT_NE(list, nullptr);
+    NoteShow();
+    list->setCurrentRow(1);
+    ExpectMiniatureRuns(state.Settings[1]);
+    EXPECT_EQ(miniature->DrawingSurface().BackColor(), PackRGB(RGBTriple{200, 0, 0}));
+}
+
+TEST_F(SettingsWindowMiniatureTest, AMinimisedWindowOrAHiddenMiniatureTakesNoSteps) {
+    ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > 0; }));
+    const std::function<void()> hide[] = {
+        [&] { window->showMinimized(); },
+        [&] { Find<QAction>(QStringLiteral("mnuPreview"))->trigger(); },
+    };
+    const std::function<void()> show[] = {
+        [&] { window->showNormal(); },
+        [&] { Find<QAction>(QStringLiteral("mnuPreview"))->trigger(); },
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "minimised" : "hidden");
+        hide[i]();
+        RunEventsFor(50);
+        const long long stopped = miniature->StepsTaken();
+        RunEventsFor(200);
+        EXPECT_EQ(miniature->StepsTaken(), stopped);
+        show[i]();
+        EXPECT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > stopped; }));
+    }
+}
+
+}  // namespace
+}  // namespace zeto::test
