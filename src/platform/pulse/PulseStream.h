@@ -53,13 +53,14 @@ private:
 
     const int rate_;
     const int channels_;
-    // libpulse runs the connection on this loop's thread; our own state below marked "loop" is
-    // guarded by the loop's lock.
+    // libpulse runs the connection on this loop's thread; the context and stream are used with the
+    // loop's lock held.
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    // Loop: Stop asks the sound's thread to end.
-    bool interrupted_ = false;
+    // Stop asks the sound's thread to end; set before the loop is signalled under its lock, so the
+    // thread cannot miss it between looking and waiting.
+    std::atomic<bool> interrupted_{false};
     std::atomic<bool> playing_{false};
     std::thread player_;
 };
