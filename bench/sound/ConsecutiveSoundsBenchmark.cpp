@@ -1,5 +1,6 @@
 // The pause between two short sounds played one after the other, as the sink's output shows it,
-// how long Start takes to return and how much longer than the sound itself it is heard as playing.
+// how long Start takes to return and how much longer than the sound itself it is heard as playing;
+// how long Stop takes to silence a sound.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -130,6 +131,39 @@ void ConsecutiveSounds(benchmark::State& state) {
     state.counters["play_ms"] = playMs / plays;
     state.counters["sound_ms"] = kSoundMs;
 }
+
+// How long Start takes to return with a sound of three seconds, and Stop to silence it halfway
+// through its first second, as a key press or SIGTERM would.
+void StopWhilePlaying(benchmark::State& state) {
+    PulseTestServer server;
+    if (!server.Start()) {
+        state.SkipWithError("the sound server did not start");
+        return;
+    }
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    const QString sound = QStringLiteral(ZETO_SOUND_FIXTURES "/long_pcm8.wav");
+    PulseSound output;
+    double startMs = 0;
+    double stopMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (output.Start(sound) == std::nullopt) {
+            state.SkipWithError("no sound");
+            return;
+        }
+        startMs += timer.nsecsElapsed() / 1e6;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        timer.start();
+        output.Stop();
+        stopMs += timer.nsecsElapsed() / 1e6;
+    }
+    qunsetenv("PULSE_SERVER");
+    state.counters["start_ms"] = startMs / state.iterations();
+    state.counters["stop_ms"] = stopMs / state.iterations();
+}
+
+BENCHMARK(StopWhilePlaying)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(ConsecutiveSounds)
     ->ArgName("rewinds")

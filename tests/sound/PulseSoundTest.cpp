@@ -1,7 +1,10 @@
 // Playing wave files through a private sound server and recording what the sink received.
 #include "platform/pulse/PulseSound.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -236,6 +239,28 @@ TEST_F(PulseSoundTest, PlaysNothingWithoutASoundServer) {
     qputenv("PULSE_SERVER", "unix:" + folder_.filePath(QStringLiteral("none")).toLocal8Bit());
     EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
     EXPECT_FALSE(sound_.Playing());
+    qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+}
+
+// A stopped or hung server: the system takes the connection, nobody answers.
+TEST_F(PulseSoundTest, GivesUpOnAServerThatDoesNotAnswer) {
+    const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("native")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(path.size()), sizeof(address.sun_path));
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    qputenv("PULSE_SERVER", "unix:" + path);
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
+    // libpulse alone would wait for half a minute.
+    EXPECT_LT(waited.elapsed(), 15'000);
+    EXPECT_FALSE(sound_.Playing());
+    close(listener);
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }
 

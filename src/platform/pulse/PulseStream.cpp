@@ -4,6 +4,7 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/operation.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -21,6 +22,9 @@ namespace {
 constexpr pa_usec_t kBufferUsec = 30'000;
 // Audio decoded at a time.
 constexpr int kChunksPerSecond = 50;
+// A server that takes the connection but does not answer (stopped, or hung) is given up on after
+// this; libpulse itself would wait half a minute.
+constexpr pa_usec_t kConnectingUsec = 2'000'000;
 
 pa_sample_spec StreamFormat(int rate, int channels) {
     return {PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
@@ -53,6 +57,23 @@ void WakeOnRoom(pa_stream*, size_t, void* loop) {
 void WakeOnDone(pa_stream*, int, void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
+
+// Frees the timer that ends connecting, with the loop locked.
+class ConnectingDeadline {
+public:
+    ConnectingDeadline(pa_mainloop_api* api, pa_time_event* event) : api_(api), event_(event) {}
+    ~ConnectingDeadline() {
+        if (event_ != nullptr) {
+            api_->time_free(event_);
+        }
+    }
+    ConnectingDeadline(const ConnectingDeadline&) = delete;
+    ConnectingDeadline& operator=(const ConnectingDeadline&) = delete;
+
+private:
+    pa_mainloop_api* api_;
+    pa_time_event* event_;
+};
 
 // Sends a request whose answer nobody waits for.
 void Forget(pa_operation* operation) {
@@ -96,13 +117,19 @@ bool PulseStream::Open(const QString& name, int& error) {
         error = pa_context_errno(context_);
         return false;
     }
-    pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
-    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            error = pa_context_errno(context_);
-            return false;
-        }
-        pa_threaded_mainloop_wait(loop_);
+    const ConnectingDeadline deadline(
+        pa_threaded_mainloop_get_api(loop_),
+        pa_context_rttime_new(context_, pa_rtclock_now() + kConnectingUsec, OnConnectingTooLong,
+                              this));
+    if (!AwaitReady(
+            [this] {
+                const pa_context_state_t state = pa_context_get_state(context_);
+                return state == PA_CONTEXT_READY   ? Progress::Ready
+                       : PA_CONTEXT_IS_GOOD(state) ? Progress::Pending
+                                                   : Progress::Failed;
+            },
+            error)) {
+        return false;
     }
 
     const pa_sample_spec spec = StreamFormat(rate_, channels_);
@@ -123,15 +150,40 @@ bool PulseStream::Open(const QString& name, int& error) {
         error = pa_context_errno(context_);
         return false;
     }
-    pa_stream_state_t streamState = PA_STREAM_UNCONNECTED;
-    while ((streamState = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
-        if (!PA_STREAM_IS_GOOD(streamState)) {
-            error = pa_context_errno(context_);
+    return AwaitReady(
+        [this] {
+            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            return state == PA_STREAM_READY   ? Progress::Ready
+                   : PA_STREAM_IS_GOOD(state) ? Progress::Pending
+                                              : Progress::Failed;
+        },
+        error);
+}
+
+void PulseStream::OnConnectingTooLong(pa_mainloop_api*, pa_time_event*, const timeval*,
+                                      void* stream) {
+    auto* self = static_cast<PulseStream*>(stream);
+    self->connectingTooLong_ = true;
+    pa_threaded_mainloop_signal(self->loop_, 0);
+}
+
+bool PulseStream::AwaitReady(const std::function<Progress()>& progress, int& error) {
+    for (;;) {
+        switch (progress()) {
+            case Progress::Ready:
+                return true;
+            case Progress::Failed:
+                error = pa_context_errno(context_);
+                return false;
+            case Progress::Pending:
+                break;
+        }
+        if (connectingTooLong_) {
+            error = PA_ERR_TIMEOUT;
             return false;
         }
         pa_threaded_mainloop_wait(loop_);
     }
-    return true;
 }
 
 PulseStream::~PulseStream() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -12,6 +13,9 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
 
 namespace zeto {
 
@@ -41,8 +45,15 @@ public:
     void Stop();
 
 private:
+    enum class Progress { Pending, Ready, Failed };
+
     PulseStream(int rate, int channels);
+    // Connects with the loop locked.
     bool Open(const QString& name, int& error);
+    // Waits on the loop until `progress` is no longer pending; false when connecting failed or
+    // took too long.
+    bool AwaitReady(const std::function<Progress()>& progress, int& error);
+    static void OnConnectingTooLong(pa_mainloop_api*, pa_time_event*, const timeval*, void* stream);
     bool Alive();
     // These run on the sound's thread; Write and Drain with the loop locked.
     void Play(SoundFile& sound);
@@ -58,6 +69,8 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    // Set on the loop's thread, with its lock held, once connecting has taken too long.
+    bool connectingTooLong_ = false;
     // Stop asks the sound's thread to end; set before the loop is signalled under its lock, so the
     // thread cannot miss it between looking and waiting.
     std::atomic<bool> interrupted_{false};
