@@ -264,6 +264,17 @@ TEST_F(PulseSoundTest, GivesUpOnAServerThatDoesNotAnswer) {
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }
 
+TEST_F(PulseSoundTest, ASoundEndsWhenTheServerStopsTakingItAndTheNextOnePlaysOnceItGoesOn) {
+    ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+    server_->Pause();
+    EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
+    server_->Resume();
+
+    const auto [length, peak] = PlayAndRecord(Fixture("tone440_pcm16.wav"));
+    EXPECT_EQ(length, 300);
+    EXPECT_GT(peak, kAudible);
+}
+
 // The library says why at every attempt; a run retries every sound many times.
 TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

@@ -4,13 +4,14 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/operation.h>
-#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "platform/pulse/LoopHelpers.h"
 #include "platform/pulse/SoundLog.h"
 
 namespace zeto {
@@ -25,24 +26,13 @@ constexpr int kChunksPerSecond = 50;
 // A server that takes the connection but does not answer (stopped, or hung) is given up on after
 // this; libpulse itself would wait half a minute.
 constexpr pa_usec_t kConnectingUsec = 2'000'000;
+// A server that stops taking audio for this long ends the sound, so that it is not taken for
+// playing for ever. Well above the 2 s an idle null sink takes to report a drained stream.
+constexpr pa_usec_t kStalledUsec = 5'000'000;
 
 pa_sample_spec StreamFormat(int rate, int channels) {
     return {PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
 }
-
-// Holds the main loop's lock while it lives.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
-        pa_threaded_mainloop_lock(loop_);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* loop_;
-};
 
 // libpulse's callbacks only wake whoever waits on the loop, which then looks at the states.
 void WakeOnContext(pa_context*, void* loop) {
@@ -57,23 +47,6 @@ void WakeOnRoom(pa_stream*, size_t, void* loop) {
 void WakeOnDone(pa_stream*, int, void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
-
-// Frees the timer that ends connecting, with the loop locked.
-class ConnectingDeadline {
-public:
-    ConnectingDeadline(pa_mainloop_api* api, pa_time_event* event) : api_(api), event_(event) {}
-    ~ConnectingDeadline() {
-        if (event_ != nullptr) {
-            api_->time_free(event_);
-        }
-    }
-    ConnectingDeadline(const ConnectingDeadline&) = delete;
-    ConnectingDeadline& operator=(const ConnectingDeadline&) = delete;
-
-private:
-    pa_mainloop_api* api_;
-    pa_time_event* event_;
-};
 
 // Sends a request whose answer nobody waits for.
 void Forget(pa_operation* operation) {
@@ -117,10 +90,8 @@ bool PulseStream::Open(const QString& name, int& error) {
         error = pa_context_errno(context_);
         return false;
     }
-    const ConnectingDeadline deadline(
-        pa_threaded_mainloop_get_api(loop_),
-        pa_context_rttime_new(context_, pa_rtclock_now() + kConnectingUsec, OnConnectingTooLong,
-                              this));
+    bool late = false;
+    const LoopDeadline deadline(loop_, context_, kConnectingUsec, late);
     if (!AwaitReady(
             [this] {
                 const pa_context_state_t state = pa_context_get_state(context_);
@@ -128,7 +99,7 @@ bool PulseStream::Open(const QString& name, int& error) {
                        : PA_CONTEXT_IS_GOOD(state) ? Progress::Pending
                                                    : Progress::Failed;
             },
-            error)) {
+            late, error)) {
         return false;
     }
 
@@ -157,17 +128,11 @@ bool PulseStream::Open(const QString& name, int& error) {
                    : PA_STREAM_IS_GOOD(state) ? Progress::Pending
                                               : Progress::Failed;
         },
-        error);
+        late, error);
 }
 
-void PulseStream::OnConnectingTooLong(pa_mainloop_api*, pa_time_event*, const timeval*,
-                                      void* stream) {
-    auto* self = static_cast<PulseStream*>(stream);
-    self->connectingTooLong_ = true;
-    pa_threaded_mainloop_signal(self->loop_, 0);
-}
-
-bool PulseStream::AwaitReady(const std::function<Progress()>& progress, int& error) {
+bool PulseStream::AwaitReady(const std::function<Progress()>& progress, const bool& late,
+                             int& error) {
     for (;;) {
         switch (progress()) {
             case Progress::Ready:
@@ -178,7 +143,7 @@ bool PulseStream::AwaitReady(const std::function<Progress()>& progress, int& err
             case Progress::Pending:
                 break;
         }
-        if (connectingTooLong_) {
+        if (late) {
             error = PA_ERR_TIMEOUT;
             return false;
         }
@@ -246,67 +211,86 @@ void PulseStream::Stop() {
     player_.join();
 }
 
+bool PulseStream::KeepsPlaying() {
+    return !interrupted_ && !stalled_ && Alive();
+}
+
 void PulseStream::Play(SoundFile& sound) {
     const qint64 chunkFrames = std::max(1, rate_ / kChunksPerSecond);
     std::vector<float> chunk(static_cast<size_t>(chunkFrames) * channels_);
+    std::optional<LoopDeadline> progress;
+    {
+        LoopLock lock(loop_);
+        progress.emplace(loop_, context_, kStalledUsec, stalled_);
+    }
     for (;;) {
         // Decoded without the lock, so that Stop never waits for the disk.
         const qint64 frames = sound.Read(chunk.data(), chunkFrames);
         LoopLock lock(loop_);
-        if (frames == 0) {
-            Drain();
-            return;
+        const bool ended = frames == 0;
+        const bool fine =
+            ended ? Drain()
+                  : Write(chunk.data(), static_cast<size_t>(frames) * channels_ * sizeof(float),
+                          *progress);
+        if (!fine) {
+            Abandon();
         }
-        if (!Write(chunk.data(), static_cast<size_t>(frames) * channels_ * sizeof(float))) {
+        if (ended || !fine) {
+            progress.reset();
             return;
         }
     }
 }
 
-bool PulseStream::Write(const float* samples, size_t bytes) {
+bool PulseStream::Write(const float* samples, size_t bytes, LoopDeadline& progress) {
     const size_t frameBytes = channels_ * sizeof(float);
     const auto* next = reinterpret_cast<const char*>(samples);
     while (bytes > 0) {
         size_t room = 0;
-        while (!interrupted_ && Alive() && (room = pa_stream_writable_size(stream_)) == 0) {
+        while (KeepsPlaying() && (room = pa_stream_writable_size(stream_)) == 0) {
             pa_threaded_mainloop_wait(loop_);
         }
-        if (interrupted_) {
-            Forget(pa_stream_flush(stream_, nullptr, nullptr));
-            return false;
-        }
-        if (!Alive() || room == static_cast<size_t>(-1)) {
-            qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
+        if (!KeepsPlaying() || room == static_cast<size_t>(-1)) {
             return false;
         }
         // Whole frames only; the server takes a little more than it asked for.
         const size_t piece = std::min(bytes, std::max(frameBytes, room - room % frameBytes));
         if (pa_stream_write(stream_, next, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-            qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
             return false;
         }
+        progress.Restart();
         next += piece;
         bytes -= piece;
     }
     return true;
 }
 
-void PulseStream::Drain() {
+bool PulseStream::Drain() {
     pa_operation* drain = pa_stream_drain(stream_, WakeOnDone, loop_);
     if (drain == nullptr) {
-        qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
-        return;
+        return false;
     }
-    while (!interrupted_ && Alive() && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
+    while (KeepsPlaying() && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
         pa_threaded_mainloop_wait(loop_);
     }
-    if (pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
+    const bool drained = pa_operation_get_state(drain) == PA_OPERATION_DONE;
+    if (!drained) {
         pa_operation_cancel(drain);
-        if (interrupted_) {
-            Forget(pa_stream_flush(stream_, nullptr, nullptr));
-        }
     }
     pa_operation_unref(drain);
+    return drained;
+}
+
+void PulseStream::Abandon() {
+    if (!interrupted_) {
+        qCInfo(soundLog) << "playing failed:"
+                         << (stalled_ ? "the sound server stopped taking sound"
+                                      : pa_strerror(pa_context_errno(context_)));
+    }
+    // A server that comes back does not play the rest of it.
+    if (Alive()) {
+        Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    }
 }
 
 }  // namespace zeto
