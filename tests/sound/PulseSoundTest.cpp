@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <thread>
 
 #include "PulseTestServer.h"
+#include "WaveHeader.h"
 
 namespace zeto {
 namespace {
@@ -58,33 +58,6 @@ int ThreadCount() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                                 .size());
-}
-
-// An 8-bit mono wave file at 8000 Hz whose header announces `dataBytes` of sound; the file holds
-// `fileBytes` in all (holes read as silence).
-bool WriteWaveHeader(const QString& path, quint32 dataBytes, qint64 fileBytes) {
-    QByteArray header;
-    const auto add32 = [&header](quint32 value) {
-        header.append(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto add16 = [&header](quint16 value) {
-        header.append(reinterpret_cast<const char*>(&value), 2);
-    };
-    header.append("RIFF");
-    add32(qToLittleEndian<quint32>(36 + dataBytes));
-    header.append("WAVEfmt ");
-    add32(qToLittleEndian<quint32>(16));
-    add16(qToLittleEndian<quint16>(1));     // PCM
-    add16(qToLittleEndian<quint16>(1));     // channels
-    add32(qToLittleEndian<quint32>(8000));  // frames per second
-    add32(qToLittleEndian<quint32>(8000));  // bytes per second
-    add16(qToLittleEndian<quint16>(1));     // bytes per frame
-    add16(qToLittleEndian<quint16>(8));     // bits per sample
-    header.append("data");
-    add32(qToLittleEndian<quint32>(dataBytes));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
-           file.resize(fileBytes);
 }
 
 class PulseSoundTest : public ::testing::Test {
@@ -211,14 +184,14 @@ TEST_F(PulseSoundTest, RefusesFilesItCannotDecodeQuicklyQuietlyAndWithoutPlaying
 TEST_F(PulseSoundTest, PlaysAFileCutShortAsFarAsItGoesAndStartsAHugeOneAtOnce) {
     // Half a second of the three its header announces.
     const QString cut = folder_.filePath(QStringLiteral("cut.wav"));
-    ASSERT_TRUE(WriteWaveHeader(cut, 24'000, 44 + 4'000));
+    ASSERT_TRUE(test::WriteWaveHeader(cut, 24'000, 44 + 4'000));
     const std::optional<int> cutLength = sound_.Start(cut);
     ASSERT_NE(cutLength, std::nullopt);
     EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
 
     // Four gigabytes announced, one held: a day and a half of sound, read as it plays.
     const QString huge = folder_.filePath(QStringLiteral("huge.wav"));
-    ASSERT_TRUE(WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
+    ASSERT_TRUE(test::WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
     const std::optional<int> hugeLength = sound_.Start(huge);
     ASSERT_NE(hugeLength, std::nullopt);
     EXPECT_GT(*hugeLength, 100'000'000);
