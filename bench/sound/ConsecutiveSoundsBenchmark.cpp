@@ -1,9 +1,12 @@
 // The pause between two short sounds played one after the other, as the sink's output shows it,
-// how long Start takes to return and how much longer than the sound itself it is heard as playing.
+// how long Start takes to return and how much longer than the sound itself it is heard as playing;
+// how long Stop takes to silence a sound; the memory a huge file takes while it plays.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "PulseTestServer.h"
+#include "WaveHeader.h"
 #include "platform/pulse/PulseSound.h"
 
 namespace zeto {
@@ -130,6 +134,82 @@ void ConsecutiveSounds(benchmark::State& state) {
     state.counters["play_ms"] = playMs / plays;
     state.counters["sound_ms"] = kSoundMs;
 }
+
+// How long Start takes to return with a sound of three seconds, and Stop to silence it halfway
+// through its first second, as a key press or SIGTERM would.
+void StopWhilePlaying(benchmark::State& state) {
+    PulseTestServer server;
+    if (!server.Start()) {
+        state.SkipWithError("the sound server did not start");
+        return;
+    }
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    const QString sound = QStringLiteral(ZETO_SOUND_FIXTURES "/long_pcm8.wav");
+    PulseSound output;
+    double startMs = 0;
+    double stopMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (output.Start(sound) == std::nullopt) {
+            state.SkipWithError("no sound");
+            return;
+        }
+        startMs += timer.nsecsElapsed() / 1e6;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        timer.start();
+        output.Stop();
+        stopMs += timer.nsecsElapsed() / 1e6;
+    }
+    qunsetenv("PULSE_SERVER");
+    state.counters["start_ms"] = startMs / state.iterations();
+    state.counters["stop_ms"] = stopMs / state.iterations();
+}
+
+BENCHMARK(StopWhilePlaying)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// This process's resident memory, in kB.
+double ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble();
+        }
+    }
+    return 0;
+}
+
+// The memory a sound of a day and a half (a 4 GB header over 1 GB of file) takes while it plays:
+// it is read as it plays, so the memory stays what one chunk needs.
+void HugeFileMemory(benchmark::State& state) {
+    PulseTestServer server;
+    QTemporaryDir folder;
+    const QString huge = folder.filePath(QStringLiteral("huge.wav"));
+    if (!server.Start() || !test::WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30)) {
+        state.SkipWithError("no server or no file");
+        return;
+    }
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    PulseSound output;
+    double growth = 0;
+    for (auto _ : state) {
+        const double before = ResidentKilobytes();
+        if (output.Start(huge) == std::nullopt) {
+            state.SkipWithError("no sound");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        growth += ResidentKilobytes() - before;
+        output.Stop();
+    }
+    qunsetenv("PULSE_SERVER");
+    state.counters["rss_growth_kb"] = growth / state.iterations();
+}
+
+BENCHMARK(HugeFileMemory)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(ConsecutiveSounds)
     ->ArgName("rewinds")

@@ -1,14 +1,16 @@
 // Playing wave files through a private sound server and recording what the sink received.
 #include "platform/pulse/PulseSound.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "PulseTestServer.h"
+#include "WaveHeader.h"
 
 namespace zeto {
 namespace {
@@ -55,33 +58,6 @@ int ThreadCount() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                                 .size());
-}
-
-// An 8-bit mono wave file at 8000 Hz whose header announces `dataBytes` of sound; the file holds
-// `fileBytes` in all (holes read as silence).
-bool WriteWaveHeader(const QString& path, quint32 dataBytes, qint64 fileBytes) {
-    QByteArray header;
-    const auto add32 = [&header](quint32 value) {
-        header.append(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto add16 = [&header](quint16 value) {
-        header.append(reinterpret_cast<const char*>(&value), 2);
-    };
-    header.append("RIFF");
-    add32(qToLittleEndian<quint32>(36 + dataBytes));
-    header.append("WAVEfmt ");
-    add32(qToLittleEndian<quint32>(16));
-    add16(qToLittleEndian<quint16>(1));     // PCM
-    add16(qToLittleEndian<quint16>(1));     // channels
-    add32(qToLittleEndian<quint32>(8000));  // frames per second
-    add32(qToLittleEndian<quint32>(8000));  // bytes per second
-    add16(qToLittleEndian<quint16>(1));     // bytes per frame
-    add16(qToLittleEndian<quint16>(8));     // bits per sample
-    header.append("data");
-    add32(qToLittleEndian<quint32>(dataBytes));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
-           file.resize(fileBytes);
 }
 
 class PulseSoundTest : public ::testing::Test {
@@ -208,14 +184,14 @@ TEST_F(PulseSoundTest, RefusesFilesItCannotDecodeQuicklyQuietlyAndWithoutPlaying
 TEST_F(PulseSoundTest, PlaysAFileCutShortAsFarAsItGoesAndStartsAHugeOneAtOnce) {
     // Half a second of the three its header announces.
     const QString cut = folder_.filePath(QStringLiteral("cut.wav"));
-    ASSERT_TRUE(WriteWaveHeader(cut, 24'000, 44 + 4'000));
+    ASSERT_TRUE(test::WriteWaveHeader(cut, 24'000, 44 + 4'000));
     const std::optional<int> cutLength = sound_.Start(cut);
     ASSERT_NE(cutLength, std::nullopt);
     EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
 
     // Four gigabytes announced, one held: a day and a half of sound, read as it plays.
     const QString huge = folder_.filePath(QStringLiteral("huge.wav"));
-    ASSERT_TRUE(WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
+    ASSERT_TRUE(test::WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
     const std::optional<int> hugeLength = sound_.Start(huge);
     ASSERT_NE(hugeLength, std::nullopt);
     EXPECT_GT(*hugeLength, 100'000'000);
@@ -237,6 +213,35 @@ TEST_F(PulseSoundTest, PlaysNothingWithoutASoundServer) {
     EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
     EXPECT_FALSE(sound_.Playing());
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+}
+
+// A stopped or hung server: the system takes the connection, nobody answers.
+TEST_F(PulseSoundTest, GivesUpOnAServerThatDoesNotAnswer) {
+    const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("native")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(path.size()), sizeof(address.sun_path));
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    qputenv("PULSE_SERVER", "unix:" + path);
+
+    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
+    EXPECT_FALSE(sound_.Playing());
+    close(listener);
+    qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
+}
+
+TEST_F(PulseSoundTest, ASoundEndsWhenTheServerStopsTakingItAndTheNextOnePlaysOnceItGoesOn) {
+    ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+    server_->Pause();
+    EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
+    server_->Resume();
+
+    const auto [length, peak] = PlayAndRecord(Fixture("tone440_pcm16.wav"));
+    EXPECT_EQ(length, 300);
+    EXPECT_GT(peak, kAudible);
 }
 
 // The library says why at every attempt; a run retries every sound many times.

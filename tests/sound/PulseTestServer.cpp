@@ -71,6 +71,14 @@ QString PulseTestServer::Log() const {
     return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
+void PulseTestServer::Pause() {
+    kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+}
+
+void PulseTestServer::Resume() {
+    kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+}
+
 void PulseTestServer::StartOwned(QProcess& process, const QString& program,
                                  const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

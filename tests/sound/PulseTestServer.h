@@ -30,6 +30,9 @@ public:
     QString Address() const;
     // What the server and the recorder wrote.
     QString Log() const;
+    // Stops the server where it is, as a hung one, and lets it go on again.
+    void Pause();
+    void Resume();
 
     // Records the sink's output (mono, 16 bit, kRecordRate) and returns once audio arrives.
     bool StartRecording();

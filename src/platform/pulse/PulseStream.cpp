@@ -8,8 +8,10 @@
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "platform/pulse/LoopHelpers.h"
 #include "platform/pulse/SoundLog.h"
 
 namespace zeto {
@@ -21,24 +23,16 @@ namespace {
 constexpr pa_usec_t kBufferUsec = 30'000;
 // Audio decoded at a time.
 constexpr int kChunksPerSecond = 50;
+// A server that takes the connection but does not answer (stopped, or hung) is given up on after
+// this; libpulse itself would wait half a minute.
+constexpr pa_usec_t kConnectingUsec = 2'000'000;
+// A server that stops taking audio for this long ends the sound, so that it is not taken for
+// playing for ever. Well above the 2 s an idle null sink takes to report a drained stream.
+constexpr pa_usec_t kStalledUsec = 5'000'000;
 
 pa_sample_spec StreamFormat(int rate, int channels) {
     return {PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
 }
-
-// Holds the main loop's lock while it lives.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
-        pa_threaded_mainloop_lock(loop_);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* loop_;
-};
 
 // libpulse's callbacks only wake whoever waits on the loop, which then looks at the states.
 void WakeOnContext(pa_context*, void* loop) {
@@ -96,13 +90,17 @@ bool PulseStream::Open(const QString& name, int& error) {
         error = pa_context_errno(context_);
         return false;
     }
-    pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
-    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            error = pa_context_errno(context_);
-            return false;
-        }
-        pa_threaded_mainloop_wait(loop_);
+    bool late = false;
+    const LoopDeadline deadline(loop_, context_, kConnectingUsec, late);
+    if (!AwaitReady(
+            [this] {
+                const pa_context_state_t state = pa_context_get_state(context_);
+                return state == PA_CONTEXT_READY   ? Progress::Ready
+                       : PA_CONTEXT_IS_GOOD(state) ? Progress::Pending
+                                                   : Progress::Failed;
+            },
+            late, error)) {
+        return false;
     }
 
     const pa_sample_spec spec = StreamFormat(rate_, channels_);
@@ -123,15 +121,34 @@ bool PulseStream::Open(const QString& name, int& error) {
         error = pa_context_errno(context_);
         return false;
     }
-    pa_stream_state_t streamState = PA_STREAM_UNCONNECTED;
-    while ((streamState = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
-        if (!PA_STREAM_IS_GOOD(streamState)) {
-            error = pa_context_errno(context_);
+    return AwaitReady(
+        [this] {
+            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            return state == PA_STREAM_READY   ? Progress::Ready
+                   : PA_STREAM_IS_GOOD(state) ? Progress::Pending
+                                              : Progress::Failed;
+        },
+        late, error);
+}
+
+bool PulseStream::AwaitReady(const std::function<Progress()>& progress, const bool& late,
+                             int& error) {
+    for (;;) {
+        switch (progress()) {
+            case Progress::Ready:
+                return true;
+            case Progress::Failed:
+                error = pa_context_errno(context_);
+                return false;
+            case Progress::Pending:
+                break;
+        }
+        if (late) {
+            error = PA_ERR_TIMEOUT;
             return false;
         }
         pa_threaded_mainloop_wait(loop_);
     }
-    return true;
 }
 
 PulseStream::~PulseStream() {
@@ -194,67 +211,86 @@ void PulseStream::Stop() {
     player_.join();
 }
 
+bool PulseStream::KeepsPlaying() {
+    return !interrupted_ && !stalled_ && Alive();
+}
+
 void PulseStream::Play(SoundFile& sound) {
     const qint64 chunkFrames = std::max(1, rate_ / kChunksPerSecond);
     std::vector<float> chunk(static_cast<size_t>(chunkFrames) * channels_);
+    std::optional<LoopDeadline> progress;
+    {
+        LoopLock lock(loop_);
+        progress.emplace(loop_, context_, kStalledUsec, stalled_);
+    }
     for (;;) {
         // Decoded without the lock, so that Stop never waits for the disk.
         const qint64 frames = sound.Read(chunk.data(), chunkFrames);
         LoopLock lock(loop_);
-        if (frames == 0) {
-            Drain();
-            return;
+        const bool ended = frames == 0;
+        const bool fine =
+            ended ? Drain()
+                  : Write(chunk.data(), static_cast<size_t>(frames) * channels_ * sizeof(float),
+                          *progress);
+        if (!fine) {
+            Abandon();
         }
-        if (!Write(chunk.data(), static_cast<size_t>(frames) * channels_ * sizeof(float))) {
+        if (ended || !fine) {
+            progress.reset();
             return;
         }
     }
 }
 
-bool PulseStream::Write(const float* samples, size_t bytes) {
+bool PulseStream::Write(const float* samples, size_t bytes, LoopDeadline& progress) {
     const size_t frameBytes = channels_ * sizeof(float);
     const auto* next = reinterpret_cast<const char*>(samples);
     while (bytes > 0) {
         size_t room = 0;
-        while (!interrupted_ && Alive() && (room = pa_stream_writable_size(stream_)) == 0) {
+        while (KeepsPlaying() && (room = pa_stream_writable_size(stream_)) == 0) {
             pa_threaded_mainloop_wait(loop_);
         }
-        if (interrupted_) {
-            Forget(pa_stream_flush(stream_, nullptr, nullptr));
-            return false;
-        }
-        if (!Alive() || room == static_cast<size_t>(-1)) {
-            qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
+        if (!KeepsPlaying() || room == static_cast<size_t>(-1)) {
             return false;
         }
         // Whole frames only; the server takes a little more than it asked for.
         const size_t piece = std::min(bytes, std::max(frameBytes, room - room % frameBytes));
         if (pa_stream_write(stream_, next, piece, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-            qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
             return false;
         }
+        progress.Restart();
         next += piece;
         bytes -= piece;
     }
     return true;
 }
 
-void PulseStream::Drain() {
+bool PulseStream::Drain() {
     pa_operation* drain = pa_stream_drain(stream_, WakeOnDone, loop_);
     if (drain == nullptr) {
-        qCInfo(soundLog) << "playing failed:" << pa_strerror(pa_context_errno(context_));
-        return;
+        return false;
     }
-    while (!interrupted_ && Alive() && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
+    while (KeepsPlaying() && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
         pa_threaded_mainloop_wait(loop_);
     }
-    if (pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
+    const bool drained = pa_operation_get_state(drain) == PA_OPERATION_DONE;
+    if (!drained) {
         pa_operation_cancel(drain);
-        if (interrupted_) {
-            Forget(pa_stream_flush(stream_, nullptr, nullptr));
-        }
     }
     pa_operation_unref(drain);
+    return drained;
+}
+
+void PulseStream::Abandon() {
+    if (!interrupted_) {
+        qCInfo(soundLog) << "playing failed:"
+                         << (stalled_ ? "the sound server stopped taking sound"
+                                      : pa_strerror(pa_context_errno(context_)));
+    }
+    // A server that comes back does not play the rest of it.
+    if (Alive()) {
+        Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    }
 }
 
 }  // namespace zeto

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,6 +15,8 @@ struct pa_context;
 struct pa_stream;
 
 namespace zeto {
+
+class LoopDeadline;
 
 class PulseStream {
 public:
@@ -41,25 +44,40 @@ public:
     void Stop();
 
 private:
+    enum class Progress { Pending, Ready, Failed };
+
     PulseStream(int rate, int channels);
+    // Connects with the loop locked.
     bool Open(const QString& name, int& error);
+    // Waits on the loop until `progress` is no longer pending; false when connecting failed or
+    // was `late`.
+    bool AwaitReady(const std::function<Progress()>& progress, const bool& late, int& error);
     bool Alive();
-    // These run on the sound's thread; Write and Drain with the loop locked.
+
+    // These run on the sound's thread; all but Play with the loop locked.
     void Play(SoundFile& sound);
-    // False when interrupted or the connection failed.
-    bool Write(const float* samples, size_t bytes);
-    // Waits until the server has played out what it was given.
-    void Drain();
+    // Neither stopped, nor stalled, nor disconnected.
+    bool KeepsPlaying();
+    // Queues `bytes` of samples as the server makes room, restarting `progress` as it takes them;
+    // false when the sound cannot go on.
+    bool Write(const float* samples, size_t bytes, LoopDeadline& progress);
+    // Waits until the server has played out what it was given; false when it has not.
+    bool Drain();
+    // Ends a sound that could not go on: says why unless it was stopped, and drops what is queued.
+    void Abandon();
 
     const int rate_;
     const int channels_;
-    // libpulse runs the connection on this loop's thread; our own state below marked "loop" is
-    // guarded by the loop's lock.
+    // libpulse runs the connection on this loop's thread; the context and stream, and what is
+    // marked "loop" here, are used with the loop's lock held.
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    // Loop: Stop asks the sound's thread to end.
-    bool interrupted_ = false;
+    // Loop: the server has taken no audio for too long.
+    bool stalled_ = false;
+    // Stop asks the sound's thread to end; set before the loop is signalled under its lock, so the
+    // thread cannot miss it between looking and waiting.
+    std::atomic<bool> interrupted_{false};
     std::atomic<bool> playing_{false};
     std::thread player_;
 };
