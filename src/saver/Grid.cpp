@@ -105,17 +105,12 @@ StepDelay GridDisplay::Step() {
                 }
                 phase_ = Phase::Wait;
                 break;
-            case Phase::Wait: {
+            case Phase::Wait:
                 phase_ = Phase::Next;
-                const int wait = saver_.Record().Wait;
-                if (wait > 0) {
-                    return wait;
-                }
-                if (!StepTimeLeft(saver_)) {
-                    return 0;
+                if (const StepDelay delay = IntervalAfterCharacter(saver_)) {
+                    return delay;
                 }
                 break;
-            }
             case Phase::Next:
                 if (++column_ > run.ColumnCount) {
                     screen.SetCurrentX(x_);

@@ -1,6 +1,5 @@
 #include "saver/OneCharacter.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "saver/DigitColor.h"
@@ -59,17 +58,12 @@ StepDelay OneByOneDisplay::Step() {
                 }
                 phase_ = Phase::Wait;
                 break;
-            case Phase::Wait: {
+            case Phase::Wait:
                 phase_ = Phase::Clear;
-                const int wait = saver_.Record().Wait;
-                if (wait > 0) {
-                    return wait;
-                }
-                if (!StepTimeLeft(saver_)) {
-                    return 0;
+                if (const StepDelay delay = IntervalAfterCharacter(saver_)) {
+                    return delay;
                 }
                 break;
-            }
             case Phase::Clear:
                 screen.Clear();
                 phase_ = Phase::Draw;

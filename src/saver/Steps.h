@@ -19,11 +19,10 @@ inline constexpr long long kStepBudgetMilliseconds = 4;
 inline constexpr int kCharactersPerClockReading = 16;
 
 // The step begun at StepStarted may draw another character that is due now.
-inline bool StepTimeLeft(SaverRun& saver) {
-    if (++saver.Run.CharactersThisStep % kCharactersPerClockReading != 0) {
-        return true;
-    }
-    return saver.Services.Milliseconds() - saver.Run.StepStarted < kStepBudgetMilliseconds;
-}
+bool StepTimeLeft(SaverRun& saver);
+
+// The record's interval after a character: how long until the next step, or nothing when the
+// next character is due now and this step may still draw it.
+StepDelay IntervalAfterCharacter(SaverRun& saver);
 
 }  // namespace zeto

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
+#include "ReferenceRun.h"
 #include "fakes/FakeSound.h"
 #include "settings/Defaults.h"
 #include "settings/PackedColors.h"
@@ -19,27 +17,6 @@
 
 namespace zeto::test {
 namespace {
-
-// Runs the event loop until `done` or 10 s have passed; false on the timeout.
-bool RunEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 10000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-void RunEventsFor(int milliseconds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-}
 
 // Every pixel of `image` is `color`.
 bool AllOf(const QImage& image, QRgb color) {
@@ -73,23 +50,6 @@ protected:
     }
 
     DisplaySetting& record() { return state.Settings[0]; }
-
-    // The same record run for `steps` steps on an image like the miniature's.
-    QImage Reference(const DisplaySetting& shown, long long steps) {
-        const ImageSurface& drawn = miniature->DrawingSurface();
-        ImageSurface surface(drawn.Image().size(), kTwipsPerInch / drawn.TwipsPerPixel());
-        AppState copy = state;
-        copy.Settings = {shown};
-        PreviewHost host(kFrozenClock);
-        FakeSound lengths;
-        TurnTakingSound silent(lengths, [] { return false; });
-        SaverRun run{copy, surface, host, silent, {}};
-        CycleSteps cycles(run);
-        for (long long i = 0; i < steps; ++i) {
-            static_cast<void>(cycles.Step());
-        }
-        return surface.Image();
-    }
 
     QTemporaryDir folder;
     AppState state;
@@ -133,7 +93,8 @@ TEST_F(LiveMiniatureTest, DrawsWhatARunOfTheRecordDrawsOnAnImage) {
         ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() >= before + 25; }));
         miniature->SetRunning(false);
         const long long steps = miniature->StepsTaken() - before;
-        EXPECT_EQ(miniature->DrawingSurface().Image(), Reference(shown, steps));
+        EXPECT_EQ(miniature->DrawingSurface().Image(),
+                  ReferenceRun(state, shown, miniature->DrawingSurface(), kFrozenClock, steps));
     }
 }
 

@@ -4,10 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QMap>
@@ -15,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ReferenceRun.h"
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
@@ -28,26 +26,6 @@
 
 namespace zeto::test {
 namespace {
-
-bool RunEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 10000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-void RunEventsFor(int milliseconds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-}
 
 QMap<QString, QByteArray> FilesUnder(const QString& folder) {
     QMap<QString, QByteArray> files;
@@ -121,21 +99,10 @@ public:
         const long long before = miniature->StepsTaken();
         ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() >= before + 20; }));
         miniature->SetRunning(false);
-        const ImageSurface& shown = miniature->DrawingSurface();
-        ImageSurface reference(shown.Image().size(), kTwipsPerInch / shown.TwipsPerPixel());
-        AppState copy = state;
-        copy.Settings = {record};
-        copy.RandomOrder = false;
-        PreviewHost host(kFrozenClock);
-        FakeSound silentLengths;
-        TurnTakingSound silent(silentLengths, [] { return false; });
-        SaverRun run{copy, reference, host, silent, {}};
-        CycleSteps cycles(run);
         // Steps taken before the last Show started its fresh cycle are not the picture's.
-        for (long long i = 0; i < miniature->StepsTaken() - shownAt_; ++i) {
-            static_cast<void>(cycles.Step());
-        }
-        EXPECT_EQ(shown.Image(), reference.Image());
+        const long long steps = miniature->StepsTaken() - shownAt_;
+        EXPECT_EQ(miniature->DrawingSurface().Image(),
+                  ReferenceRun(state, record, miniature->DrawingSurface(), kFrozenClock, steps));
         miniature->SetRunning(true);
     }
 

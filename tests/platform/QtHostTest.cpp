@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
 #include <functional>
@@ -19,6 +17,8 @@ namespace zeto {
 namespace {
 
 class QtHostTest : public test::QtTest {};
+
+using test::RunEventsUntil;
 
 void PostKey(QWidget& widget, Qt::Key key, const QString& text) {
     QCoreApplication::postEvent(&widget,
@@ -51,19 +51,6 @@ TEST_F(QtHostTest, CountsThePointerAndHidesItBelowZero) {
         EXPECT_EQ(counts, c.counts);
         EXPECT_EQ(window.cursor().shape() == Qt::BlankCursor, c.hidden);
     }
-}
-
-// Runs the event loop until `done` or 10 s have passed; false on the timeout.
-bool RunEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 10000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
 }
 
 TEST_F(QtHostTest, OnlyCharacterKeysEndTheRunAndNoStepFollows) {

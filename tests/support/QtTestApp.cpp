@@ -2,6 +2,8 @@
 #include "support/QtTestApp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include "platform/qt/JapaneseFonts.h"
 #include "platform/qt/QtJapaneseTexts.h"
@@ -21,6 +23,26 @@ void EnsureQtApp() {
     SetUpJapaneseFonts();
     // As the program runs: with Qt's own texts in Japanese.
     EXPECT_TRUE(LoadQtJapaneseTexts());
+}
+
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
 }
 
 }  // namespace zeto::test

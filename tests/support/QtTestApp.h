@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zeto::test {
 
 // Creates the application on first use (with the Japanese font names mapped and Qt's Japanese
 // texts loaded) and keeps it.
 void EnsureQtApp();
+
+// Runs the event loop until `done`, or for at most 10 s; false when it never was.
+bool RunEventsUntil(const std::function<bool()>& done);
+// Runs the event loop for `milliseconds`.
+void RunEventsFor(int milliseconds);
 
 // A fixture for tests that need the application.
 class QtTest : public ::testing::Test {
