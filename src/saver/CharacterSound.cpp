@@ -30,11 +30,16 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
     return character;
 }
 
-void CharacterVoice::Begin(const QString& character) {
+bool CharacterVoice::Begin(const QString& character) {
+    if (!saver_.Record().PlaySound) {
+        phase_ = Phase::Done;
+        return false;
+    }
     path_ = saver_.Record().SoundFolder + SoundName(saver_.Run.SoundMap, character) +
             QStringLiteral(".wav");
     phase_ = Phase::Trying;
     tries_ = 0;
+    return true;
 }
 
 StepDelay CharacterVoice::Step() {

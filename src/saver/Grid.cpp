@@ -85,12 +85,7 @@ StepDelay GridDisplay::Step() {
                 }
                 // The display pen is taken before the erase step moves the surface pen.
                 TakePen();
-                phase_ = Phase::Erase;
-                // Sound may switch itself off and raise the interval: read the record every time.
-                if (saver_.Record().PlaySound) {
-                    voice_.Begin(character);
-                    phase_ = Phase::Speak;
-                }
+                phase_ = voice_.Begin(character) ? Phase::Speak : Phase::Erase;
                 break;
             }
             case Phase::Speak:

@@ -43,13 +43,7 @@ StepDelay OneByOneDisplay::Step() {
                 screen.SetForeColor(OneByOneColor(saver_, character));
                 screen.DrawText(character, LineEnd::EndLine);
                 ++shown_;
-                phase_ = Phase::Wait;
-                // Sound may switch itself off and raise the interval: read both at every
-                // character.
-                if (saver_.Record().PlaySound) {
-                    voice_.Begin(character);
-                    phase_ = Phase::Speak;
-                }
+                phase_ = voice_.Begin(character) ? Phase::Speak : Phase::Wait;
                 break;
             }
             case Phase::Speak:
