@@ -36,10 +36,10 @@ ProgramEnd RunSettingsWindow(AppState& state) {
     QtShell shell;
     bool screenSaverRequested = false;
     int signal = 0;
-    // Only measures the sounds: the miniature is silent but keeps their pace.
-    PulseSound lengths;
-    LiveMiniature preview(state, lengths);
     {
+        // Only measures the sounds: the miniature is silent but keeps their pace.
+        PulseSound lengths;
+        LiveMiniature preview(state, lengths);
         SettingsWindow window(state, dialogs, messages, shell, preview);
         dialogs.SetOwner(&window);
         QObject::connect(&window, &SettingsWindow::Closed, [] { QCoreApplication::exit(0); });
