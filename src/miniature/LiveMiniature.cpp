@@ -55,6 +55,8 @@ void LiveMiniature::Show(const DisplaySetting& record) {
     state_.SettingsFolder = source_.SettingsFolder;
     state_.RandomOrder = false;
     state_.Settings = {record};
+    // The sound-map dialog changes it too; read here, not at every resize.
+    soundMap_ = ReadSoundMap(ConfigurationFile(state_));
     hasRecord_ = true;
     Restart();
 }
@@ -98,7 +100,7 @@ void LiveMiniature::Restart() {
     if (hasRecord_) {
         host_ = std::make_unique<PreviewHost>(clock_);
         run_ = std::make_unique<SaverRun>(SaverRun{state_, surface_, *host_, silent_, {}});
-        run_->Run.SoundMap = ReadSoundMap(ConfigurationFile(state_));
+        run_->Run.SoundMap = soundMap_;
         cycles_ = std::make_unique<CycleSteps>(*run_);
     }
     update();

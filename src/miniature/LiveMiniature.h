@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "miniature/PreviewHost.h"
@@ -54,6 +55,8 @@ private:
     const AppState& source_;
     // The one record shown, a copy: the run may change its colours and its sound in memory.
     AppState state_;
+    // Which sound each character waits out.
+    std::array<SoundMapRow, 5> soundMap_;
     bool hasRecord_ = false;
     bool running_ = false;
     RandomSource::Clock clock_;
