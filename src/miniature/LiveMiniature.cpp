@@ -3,12 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
-#include "platform/gui/ColorConversion.h"
 #include "platform/qt/SaverWindow.h"
 #include "settings/Configuration.h"
 
@@ -16,12 +12,8 @@ namespace zeto {
 
 namespace {
 
+// Until the widget knows its size.
 constexpr double kStartDotsPerInch = 96;
-
-QRectF Scaled(const QRectF& rect, double factor) {
-    return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor,
-                  rect.height() * factor);
-}
 
 }  // namespace
 
@@ -33,6 +25,7 @@ LiveMiniature::LiveMiniature(const AppState& state, Sound& lengths, RandomSource
       // Never heard: each sound is waited out for as long as it lasts.
       silent_(lengths, [] { return false; }),
       surface_(QSize(1, 1), kStartDotsPerInch),
+      shown_(surface_, *screen()),
       timer_(*this, [this] {
           ++steps_;
           return cycles_->Step();
@@ -41,7 +34,6 @@ LiveMiniature::LiveMiniature(const AppState& state, Sound& lengths, RandomSource
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("プレビュー"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    sinceRepaint_.start();
 }
 
 LiveMiniature::~LiveMiniature() = default;
@@ -87,16 +79,8 @@ void LiveMiniature::Restart() {
     cycles_.reset();
     run_.reset();
     const QScreen* screen = this->screen();
-    const SurfaceFit fit = FitSurface(size().expandedTo(QSize(1, 1)), screen->geometry().size(),
-                                      screen->logicalDotsPerInch(), devicePixelRatioF());
-    area_ = fit.Area;
-    surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
-    widgetPixelsPerImagePixel_ =
-        static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
-    refreshMilliseconds_ =
-        screen->refreshRate() > 0
-            ? std::max(1, static_cast<int>(std::lround(1000 / screen->refreshRate())))
-            : 16;
+    shown_.Fit(FitSurface(size().expandedTo(QSize(1, 1)), screen->geometry().size(),
+                          screen->logicalDotsPerInch(), devicePixelRatioF()));
     if (hasRecord_) {
         host_ = std::make_unique<PreviewHost>(clock_);
         run_ = std::make_unique<SaverRun>(SaverRun{state_, surface_, *host_, silent_, {}});
@@ -108,25 +92,13 @@ void LiveMiniature::Restart() {
 }
 
 void LiveMiniature::RepaintIfDue() {
-    if (MillisecondsUntilRepaint() != 0) {
-        return;
+    if (const std::optional<QRect> due = shown_.TakeRepaint(rect())) {
+        update(*due);
     }
-    const QRect dirty = surface_.TakeDirtyArea();
-    if (dirty == surface_.Image().rect()) {
-        // A new background colour reaches the bars around the picture too.
-        update();
-    } else {
-        update(
-            Scaled(dirty, widgetPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft()));
-    }
-    sinceRepaint_.restart();
 }
 
 int LiveMiniature::MillisecondsUntilRepaint() const {
-    if (surface_.DirtyArea().isEmpty()) {
-        return -1;
-    }
-    return static_cast<int>(std::max<qint64>(0, refreshMilliseconds_ - sinceRepaint_.elapsed()));
+    return shown_.MillisecondsUntilRepaint();
 }
 
 void LiveMiniature::paintEvent(QPaintEvent* event) {
@@ -135,15 +107,7 @@ void LiveMiniature::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect target = event->rect() & area_;
-    painter.drawImage(
-        QRectF(target), surface_.Image(),
-        Scaled(QRectF(target.translated(-area_.topLeft())), 1 / widgetPixelsPerImagePixel_));
-    const QRegion around = QRegion(event->rect()) - QRegion(area_);
-    for (const QRect& bar : around) {
-        painter.fillRect(bar, ToQColor(surface_.BackColor()));
-    }
+    shown_.Paint(painter, event->rect(), true);
 }
 
 void LiveMiniature::resizeEvent(QResizeEvent* event) {

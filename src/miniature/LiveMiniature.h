@@ -2,7 +2,6 @@
 // letterboxed in the record's background colour, silent but at the pace of its sounds.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "miniature/PreviewHost.h"
 #include "platform/RecordPreview.h"
 #include "platform/qt/ImageSurface.h"
+#include "platform/qt/ShownSurface.h"
 #include "platform/qt/StepTimer.h"
 #include "platform/qt/SurfaceView.h"
 #include "saver/RunState.h"
@@ -64,14 +64,11 @@ private:
     std::unique_ptr<PreviewHost> host_;
     TurnTakingSound silent_;
     ImageSurface surface_;
-    QRect area_;
-    double widgetPixelsPerImagePixel_ = 1;
+    ShownSurface shown_;
     std::unique_ptr<SaverRun> run_;
     std::unique_ptr<CycleSteps> cycles_;
     StepTimer timer_;
     long long steps_ = 0;
-    int refreshMilliseconds_ = 16;
-    QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace zeto

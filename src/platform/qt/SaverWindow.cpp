@@ -8,12 +8,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui/ColorConversion.h"
 #include "platform/qt/HostWindowPainter.h"
 #include "platform/qt/X11Windows.h"
 
@@ -30,20 +28,9 @@ QScreen* OrPrimary(QScreen* screen) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-// One display refresh, ms; 60 Hz when the screen does not say.
-int RefreshMilliseconds(const QScreen& screen) {
-    const double hertz = screen.refreshRate();
-    return hertz > 0 ? std::max(1, static_cast<int>(std::lround(1000 / hertz))) : 16;
-}
-
 QSize DevicePixels(QSize logical, double ratio) {
     return QSize(static_cast<int>(std::lround(logical.width() * ratio)),
                  static_cast<int>(std::lround(logical.height() * ratio)));
-}
-
-QRectF Scaled(const QRectF& rect, double factor) {
-    return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor,
-                  rect.height() * factor);
 }
 
 }  // namespace
@@ -72,7 +59,7 @@ SaverWindow::SaverWindow(QScreen* screen)
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       screen_(OrPrimary(screen)),
       surface_(QSize(1, 1), kStartDotsPerInch),
-      refreshMilliseconds_(RefreshMilliseconds(*screen_)) {
+      shown_(surface_, *screen_) {
     // The image covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -81,7 +68,6 @@ SaverWindow::SaverWindow(QScreen* screen)
     setScreen(screen_);
     CoverScreen();
     FitSurfaceToWindow(screen_->devicePixelRatio());
-    sinceRepaint_.start();
 }
 
 SaverWindow::SaverWindow(WId hostWindow)
@@ -89,14 +75,13 @@ SaverWindow::SaverWindow(WId hostWindow)
       hostWindow_(hostWindow),
       host_(QWindow::fromWinId(hostWindow)),
       surface_(QSize(1, 1), kStartDotsPerInch),
-      refreshMilliseconds_(RefreshMilliseconds(*OrPrimary(host_->screen()))) {
+      shown_(surface_, *OrPrimary(host_->screen())) {
     // The widget itself is never shown: its pictures go straight into the host's window.
     hostPainter_ = std::make_unique<HostWindowPainter>(hostWindow, [this] { PaintInHost(rect()); });
     screen_ = OrPrimary(host_->screen());
     FollowHostSize();
     connect(&hostSizeCheck_, &QTimer::timeout, this, [this] { FollowHostSize(); });
     hostSizeCheck_.start(kHostSizeCheckMilliseconds);
-    sinceRepaint_.start();
 }
 
 QScreen* SaverWindow::Screen() const {
@@ -104,7 +89,7 @@ QScreen* SaverWindow::Screen() const {
 }
 
 bool SaverWindow::IsPreview() const {
-    return area_.width() < Screen()->geometry().width();
+    return shown_.Area().width() < Screen()->geometry().width();
 }
 
 void SaverWindow::CoverScreen() {
@@ -136,10 +121,7 @@ void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
     QScreen* screen = Screen();
     const SurfaceFit fit = FitSurface(size(), screen->geometry().size(),
                                       screen->logicalDotsPerInch(), devicePixelRatio);
-    area_ = fit.Area;
-    surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
-    windowPixelsPerImagePixel_ =
-        static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
+    shown_.Fit(fit);
     if (IsHosted()) {
         hostFrame_ = QImage(hostPixels_, QImage::Format_RGB32);
         hostFrame_.setDevicePixelRatio(devicePixelRatio);
@@ -190,38 +172,26 @@ void SaverWindow::SetPointerHidden(bool hidden) {
 }
 
 void SaverWindow::RepaintIfDue() {
-    if (MillisecondsUntilRepaint() != 0) {
+    const std::optional<QRect> due = shown_.TakeRepaint(rect());
+    if (!due) {
         return;
     }
-    const QRect dirty = surface_.TakeDirtyArea();
     if (IsHosted()) {
-        PaintInHost(dirty == surface_.Image().rect() || !shownInHost_
-                        ? rect()
-                        : Scaled(dirty, windowPixelsPerImagePixel_)
-                              .toAlignedRect()
-                              .translated(area_.topLeft()));
-    } else if (dirty == surface_.Image().rect()) {
-        // A new background colour reaches the bars around a miniature too.
-        repaint();
+        PaintInHost(shownInHost_ ? *due : rect());
     } else {
-        repaint(
-            Scaled(dirty, windowPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft()));
+        repaint(*due);
     }
-    sinceRepaint_.restart();
     if (onRepaint_) {
         onRepaint_();
     }
 }
 
 int SaverWindow::MillisecondsUntilRepaint() const {
-    if (surface_.DirtyArea().isEmpty()) {
-        return -1;
-    }
-    return static_cast<int>(std::max<qint64>(0, refreshMilliseconds_ - sinceRepaint_.elapsed()));
+    return shown_.MillisecondsUntilRepaint();
 }
 
 double SaverWindow::TwipsPerLogicalPixel() const {
-    return surface_.TwipsPerPixel() / windowPixelsPerImagePixel_;
+    return surface_.TwipsPerPixel() / shown_.WidgetPixelsPerImagePixel();
 }
 
 void SaverWindow::paintEvent(QPaintEvent* event) {
@@ -252,19 +222,7 @@ void SaverWindow::PaintInHost(const QRect& area) {
 }
 
 void SaverWindow::Paint(QPainter& painter, const QRect& region) {
-    // The image holds device pixels: copied one to one onto the device, or shrunk in a preview.
-    if (IsPreview()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    }
-    const QRect target = region & area_;
-    painter.drawImage(
-        QRectF(target), surface_.Image(),
-        Scaled(QRectF(target.translated(-area_.topLeft())), 1 / windowPixelsPerImagePixel_));
-    // A miniature in a window of another shape stands on its background colour.
-    const QRegion around = QRegion(region) - QRegion(area_);
-    for (const QRect& bar : around) {
-        painter.fillRect(bar, ToQColor(surface_.BackColor()));
-    }
+    shown_.Paint(painter, region, IsPreview());
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent* event) {

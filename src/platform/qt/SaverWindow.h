@@ -2,7 +2,6 @@
 // image, or the same drawing inside a window a screen-saver host hands over.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "platform/qt/ImageSurface.h"
+#include "platform/qt/ShownSurface.h"
 #include "platform/qt/SurfaceView.h"
 
 class QPainter;
@@ -116,11 +116,7 @@ private:
     QSize hostPixels_;
     QTimer hostSizeCheck_;
     ImageSurface surface_;
-    // Where the surface is shown in the window, logical pixels, and at what scale.
-    QRect area_;
-    double windowPixelsPerImagePixel_ = 1;
-    int refreshMilliseconds_;
-    QElapsedTimer sinceRepaint_;
+    ShownSurface shown_;
     CharacterKeyHandler onCharacterKey_;
     PointerMoveHandler onPointerMove_;
     std::function<void()> onHostGone_;

@@ -1,0 +1,77 @@
+// How a widget shows a drawing surface.
+#include "platform/qt/ShownSurface.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/ColorConversion.h"
+#include "platform/qt/SaverWindow.h"
+
+namespace zeto {
+
+namespace {
+
+// One display refresh, ms; 60 Hz when the screen does not say.
+int RefreshMilliseconds(const QScreen& screen) {
+    const double hertz = screen.refreshRate();
+    return hertz > 0 ? std::max(1, static_cast<int>(std::lround(1000 / hertz))) : 16;
+}
+
+}  // namespace
+
+QRectF Scaled(const QRectF& rect, double factor) {
+    return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor,
+                  rect.height() * factor);
+}
+
+ShownSurface::ShownSurface(ImageSurface& surface, const QScreen& screen)
+    : surface_(surface), refreshMilliseconds_(RefreshMilliseconds(screen)) {
+    sinceRepaint_.start();
+}
+
+void ShownSurface::Fit(const SurfaceFit& fit) {
+    area_ = fit.Area;
+    surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
+    widgetPixelsPerImagePixel_ =
+        static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
+}
+
+int ShownSurface::MillisecondsUntilRepaint() const {
+    if (surface_.DirtyArea().isEmpty()) {
+        return -1;
+    }
+    return static_cast<int>(std::max<qint64>(0, refreshMilliseconds_ - sinceRepaint_.elapsed()));
+}
+
+std::optional<QRect> ShownSurface::TakeRepaint(const QRect& widget) {
+    if (MillisecondsUntilRepaint() != 0) {
+        return std::nullopt;
+    }
+    sinceRepaint_.restart();
+    const QRect dirty = surface_.TakeDirtyArea();
+    if (dirty == surface_.Image().rect()) {
+        return widget;
+    }
+    return Scaled(dirty, widgetPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft());
+}
+
+void ShownSurface::Paint(QPainter& painter, const QRect& region, bool smooth) const {
+    // The image holds device pixels: copied one to one onto the device, or shrunk.
+    if (smooth) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    const QRect target = region & area_;
+    painter.drawImage(
+        QRectF(target), surface_.Image(),
+        Scaled(QRectF(target.translated(-area_.topLeft())), 1 / widgetPixelsPerImagePixel_));
+    // A miniature in a widget of another shape stands on its background colour.
+    const QRegion around = QRegion(region) - QRegion(area_);
+    for (const QRect& bar : around) {
+        painter.fillRect(bar, ToQColor(surface_.BackColor()));
+    }
+}
+
+}  // namespace zeto
