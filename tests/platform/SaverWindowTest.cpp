@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -58,6 +59,41 @@ TEST_F(SaverWindowTest, ShowsWhatWasDrawnOnceTheRepaintIsDue) {
     }
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, surface.Image());
+}
+
+void DrawCharacter(ImageSurface& surface) {
+    surface.SetBackColor(0x000080);
+    surface.SetForeColor(0x00FFFF);
+    surface.SetFont({QStringLiteral("ＭＳ Ｐゴシック"), 48, false, false});
+    surface.SetCurrentX(1440);
+    surface.DrawText(QStringLiteral("円"), LineEnd::Continue);
+}
+
+// The picture is held once: the window's backing store is the surface, and what it shows is what
+// a surface of its own would hold. A new size gives the picture back to an image of its own
+// before Qt makes a new backing store.
+TEST_F(SaverWindowTest, DrawsStraightIntoTheMemoryItIsShownFromAndKeepsThePictureOnAResize) {
+    SaverWindow window;
+    window.ShowAndFocus();
+    ASSERT_TRUE(
+        test::RunEventsUntil([&window] { return window.backingStore()->size() == window.size(); }));
+    ImageSurface& surface = window.DrawingSurface();
+    ImageSurface expected(surface.Image().size(), 1440 / surface.TwipsPerPixel());
+    DrawCharacter(expected);
+
+    window.BeginDrawing();
+    DrawCharacter(surface);
+    window.EndDrawing();
+    EXPECT_TRUE(surface.DrawsInto(window.backingStore()->paintDevice()));
+    EXPECT_EQ(surface.Image().convertToFormat(QImage::Format_RGB32), expected.Image());
+    while (window.MillisecondsUntilRepaint() >= 0) {
+        window.RepaintIfDue();
+    }
+    EXPECT_EQ(window.grab().toImage().convertToFormat(QImage::Format_RGB32), expected.Image());
+
+    window.resize(window.size() / 2);
+    EXPECT_FALSE(surface.DrawsInto(window.backingStore()->paintDevice()));
+    EXPECT_EQ(surface.Image(), expected.Image());
 }
 
 // Keys with the texts X11 gives them.

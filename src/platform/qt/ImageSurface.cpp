@@ -141,7 +141,7 @@ QFont SurfaceFont(const FontSpec& spec, double dotsPerInch) {
 
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
-      image_(pixels, QImage::Format_RGB32),
+      own_(pixels, QImage::Format_RGB32),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
       qtFont_(SurfaceFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
@@ -153,7 +153,8 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
 
 void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
     EndPainting();
-    image_ = QImage(pixels, QImage::Format_RGB32);
+    own_ = QImage(pixels, QImage::Format_RGB32);
+    image_ = &own_;
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
     SetDotsPerInch(dotsPerInch);
     BuildFont();
@@ -162,16 +163,49 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
 
 void ImageSurface::SetDotsPerInch(double dotsPerInch) {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
-    image_.setDotsPerMeterX(dotsPerMeter);
-    image_.setDotsPerMeterY(dotsPerMeter);
+    own_.setDotsPerMeterX(dotsPerMeter);
+    own_.setDotsPerMeterY(dotsPerMeter);
+}
+
+bool ImageSurface::CanDrawInto(const QImage& target) const {
+    // Glyph rows are written as 0xffRRGGBB words.
+    const QImage::Format format = target.format();
+    return target.size() == image_->size() &&
+           (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+            format == QImage::Format_ARGB32_Premultiplied);
+}
+
+void ImageSurface::DrawInto(QImage& target) {
+    if (&target == image_) {
+        return;
+    }
+    EndPainting();
+    if (image_ == &own_) {
+        const qsizetype rowBytes = qsizetype(own_.width()) * 4;
+        for (int y = 0; y < own_.height(); ++y) {
+            std::copy_n(own_.constScanLine(y), rowBytes, target.scanLine(y));
+        }
+        own_ = QImage();
+    }
+    image_ = &target;
+}
+
+void ImageSurface::DrawOnOwnImage() {
+    if (image_ == &own_) {
+        return;
+    }
+    EndPainting();
+    own_ = image_->convertToFormat(QImage::Format_RGB32);
+    image_ = &own_;
+    SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
 }
 
 double ImageSurface::ScaleWidth() const {
-    return image_.width() * twipsPerPixel_;
+    return image_->width() * twipsPerPixel_;
 }
 
 double ImageSurface::ScaleHeight() const {
-    return image_.height() * twipsPerPixel_;
+    return image_->height() * twipsPerPixel_;
 }
 
 void ImageSurface::SetBackColor(PackedColor color) {
@@ -244,7 +278,7 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             }
         }
         advance = shaped.Advance;
-        const QRect changed = shaped.Box.translated(pen).intersected(image_.rect());
+        const QRect changed = shaped.Box.translated(pen).intersected(image_->rect());
         dirty_ |= changed;
         drawn_ |= changed;
     }
@@ -252,11 +286,11 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
 }
 
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
-    uchar* const bits = image_.bits();
-    const qsizetype bytesPerLine = image_.bytesPerLine();
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
     // Out-of-line calls, too dear for every row of every glyph.
-    const int width = image_.width();
-    const int height = image_.height();
+    const int width = image_->width();
+    const int height = image_->height();
     for (const PixelSpan& span : spans) {
         const int y = pen.y() + span.Y;
         const int left = std::max(0, pen.x() + span.Left);
@@ -284,7 +318,7 @@ void ImageSurface::Clear() {
 
 const QImage& ImageSurface::Image() const {
     EndPainting();
-    return image_;
+    return *image_;
 }
 
 QRect ImageSurface::TakeDirtyArea() {
@@ -293,7 +327,7 @@ QRect ImageSurface::TakeDirtyArea() {
 
 QPainter& ImageSurface::Painter() {
     if (!painter_.isActive()) {
-        painter_.begin(&image_);
+        painter_.begin(image_);
     }
     return painter_;
 }
@@ -306,10 +340,10 @@ void ImageSurface::EndPainting() const {
 
 void ImageSurface::FillWhole() {
     EndPainting();
-    image_.fill(ToQColor(backColor_));
+    image_->fill(ToQColor(backColor_));
     filledColor_ = backColor_;
     drawn_ = QRect();
-    dirty_ = image_.rect();
+    dirty_ = image_->rect();
 }
 
 void ImageSurface::FillBackground() {

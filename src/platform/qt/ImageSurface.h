@@ -32,8 +32,24 @@ public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.
     ImageSurface(QSize pixels, double dotsPerInch);
 
-    // A new blank image of `pixels` at `dotsPerInch`; the pen, colours and font stay.
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    // A new blank image of `pixels` at `dotsPerInch`, of its own; the pen, colours and font stay.
     void Resize(QSize pixels, double dotsPerInch);
+
+    // Whether `target` can take the drawing: an image of 32-bit RGB pixels of this surface's size.
+    bool CanDrawInto(const QImage& target) const;
+    // Draws into `target` from now on, which CanDrawInto accepts: the memory a window is shown
+    // from, so the picture is not held twice. Coming from its own image, the surface copies the
+    // picture over and lets its own image go; from another target, it takes `target` as holding
+    // the same picture already.
+    void DrawInto(QImage& target);
+    // Back to an image of its own, holding the picture, before the target goes away.
+    void DrawOnOwnImage();
+    bool DrawsInto(const QPaintDevice* device) const { return device == image_; }
+    // Ends the drawing in progress, so the target may be handed back.
+    void FinishDrawing() const { EndPainting(); }
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
@@ -83,7 +99,9 @@ private:
     // Sets the pixels of `spans` placed at `pen` to `colour`, within the image.
     void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
-    QImage image_;
+    QImage own_;
+    // Where drawing goes: `own_`, or the target it was handed.
+    QImage* image_ = &own_;
     double twipsPerPixel_;
     QFont qtFont_;
     QFontMetricsF metrics_;

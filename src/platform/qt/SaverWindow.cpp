@@ -1,11 +1,13 @@
-// The screen-saver window (Form1): a borderless, topmost, full-screen widget showing a backing
-// image, or the same drawing inside a window a screen-saver host hands over.
+// The screen-saver window: a borderless, topmost, full-screen widget whose backing store is the
+// drawing surface, or the same drawing inside a window a screen-saver host hands over.
 #include "platform/qt/SaverWindow.h"
 
+#include <QBackingStore>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -123,7 +125,11 @@ void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
                                       screen->logicalDotsPerInch(), devicePixelRatio);
     shown_.Fit(fit);
     if (IsHosted()) {
-        hostFrame_ = QImage(hostPixels_, QImage::Format_RGB32);
+        // A surface of the host window's size is put in as it is; a miniature needs a frame
+        // of the window's size to be shrunk into.
+        hostFrame_ = surface_.Image().size() == hostPixels_
+                         ? QImage()
+                         : QImage(hostPixels_, QImage::Format_RGB32);
         hostFrame_.setDevicePixelRatio(devicePixelRatio);
         shownInHost_ = false;
     }
@@ -171,18 +177,54 @@ void SaverWindow::SetPointerHidden(bool hidden) {
     }
 }
 
-void SaverWindow::RepaintIfDue() {
-    const std::optional<QRect> due = shown_.TakeRepaint(rect());
-    if (!due) {
+void SaverWindow::BeginDrawing() {
+    // A window shown at the surface's size draws straight into the memory it is shown from,
+    // once Qt has sized that for it at the first paint.
+    QBackingStore* store = backingStore();
+    if (IsHosted() || IsPreview() || !isVisible() || store == nullptr || store->size() != size()) {
         return;
     }
+    // An empty region: nothing to clear, and what changed is flushed when repainted.
+    store->beginPaint(QRegion());
+    drawingInStore_ = true;
+    QPaintDevice* device = store->paintDevice();
+    if (device != nullptr && device->devType() == QInternal::Image) {
+        auto& image = *static_cast<QImage*>(device);
+        if (surface_.CanDrawInto(image)) {
+            surface_.DrawInto(image);
+        }
+    }
+}
+
+void SaverWindow::EndDrawing() {
+    if (!std::exchange(drawingInStore_, false)) {
+        return;
+    }
+    surface_.FinishDrawing();
+    backingStore()->endPaint();
+}
+
+bool SaverWindow::event(QEvent* event) {
+    // Qt makes a new backing store for a new size or screen at the next paint: keep the picture.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal) {
+        surface_.DrawOnOwnImage();
+    }
+    return QWidget::event(event);
+}
+
+void SaverWindow::RepaintIfDue() {
+    const std::optional<QRect> drawn = shown_.TakeDrawn();
+    if (!drawn) {
+        return;
+    }
+    const QRect due = shown_.InWidget(*drawn, rect());
     if (IsHosted()) {
-        PaintInHost(shownInHost_ ? *due : rect());
+        PaintInHost(shownInHost_ ? due : rect());
     } else {
-        repaint(*due);
+        repaint(due);
     }
     if (onRepaint_) {
-        onRepaint_();
+        onRepaint_(*drawn);
     }
 }
 
@@ -196,7 +238,10 @@ double SaverWindow::TwipsPerLogicalPixel() const {
 
 void SaverWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    Paint(painter, event->rect());
+    // Drawn straight into the backing store, the picture is there already.
+    if (!surface_.DrawsInto(painter.paintEngine()->paintDevice())) {
+        Paint(painter, event->rect());
+    }
 }
 
 SaverWindow::~SaverWindow() = default;
@@ -207,17 +252,18 @@ void SaverWindow::ShowInHost() {
 }
 
 void SaverWindow::PaintInHost(const QRect& area) {
-    if (hostFrame_.isNull()) {
+    if (hostPixels_.isEmpty()) {
         return;
     }
-    {
+    const bool whole = hostFrame_.isNull();
+    if (!whole) {
         QPainter painter(&hostFrame_);
         Paint(painter, area);
     }
-    const double ratio = hostFrame_.devicePixelRatio();
+    const double ratio = host_->devicePixelRatio();
     const QRect pixels = Scaled(QRectF(area), ratio).toAlignedRect();
     // A window the pictures cannot go into stays as the host left it; it is tried whole again.
-    const bool put = hostPainter_->Put(hostFrame_, pixels);
+    const bool put = hostPainter_->Put(whole ? surface_.Image() : hostFrame_, pixels);
     shownInHost_ = put && (shownInHost_ || area == rect());
 }
 

@@ -1,5 +1,5 @@
-// The screen-saver window (Form1): a borderless, topmost, full-screen widget showing a backing
-// image, or the same drawing inside a window a screen-saver host hands over.
+// The screen-saver window: a borderless, topmost, full-screen widget whose backing store is the
+// drawing surface, or the same drawing inside a window a screen-saver host hands over.
 #pragma once
 
 #include <QPointF>
@@ -70,8 +70,11 @@ public:
     void SetPointerMoveHandler(PointerMoveHandler handler) { onPointerMove_ = std::move(handler); }
     // Runs when the host's window has gone away.
     void SetHostGoneHandler(std::function<void()> handler) { onHostGone_ = std::move(handler); }
-    // Runs after every repaint, so copies of the drawing on other screens keep up.
-    void SetRepaintHandler(std::function<void()> handler) { onRepaint_ = std::move(handler); }
+    // Runs after every repaint with what was drawn, surface pixels, so copies of the drawing on
+    // other screens keep up.
+    void SetRepaintHandler(std::function<void(const QRect&)> handler) {
+        onRepaint_ = std::move(handler);
+    }
 
     // Shows the window over the whole screen, above all others, without taking the focus.
     void ShowOnTop();
@@ -80,6 +83,8 @@ public:
     // A blank pointer over the window; a hosted window leaves the pointer to its host.
     void SetPointerHidden(bool hidden);
 
+    void BeginDrawing() override;
+    void EndDrawing() override;
     void RepaintIfDue() override;
     int MillisecondsUntilRepaint() const override;
 
@@ -89,6 +94,7 @@ public:
     void ReportPointer(QPointF globalPixels);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -113,6 +119,8 @@ private:
     // The host's window as drawn, device pixels; whether it holds the whole picture.
     QImage hostFrame_;
     bool shownInHost_ = false;
+    // Between BeginDrawing and EndDrawing on the window's backing store.
+    bool drawingInStore_ = false;
     QSize hostPixels_;
     QTimer hostSizeCheck_;
     ImageSurface surface_;
@@ -120,7 +128,7 @@ private:
     CharacterKeyHandler onCharacterKey_;
     PointerMoveHandler onPointerMove_;
     std::function<void()> onHostGone_;
-    std::function<void()> onRepaint_;
+    std::function<void(const QRect&)> onRepaint_;
 };
 
 }  // namespace zeto

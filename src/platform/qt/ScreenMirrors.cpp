@@ -2,14 +2,11 @@
 #include "platform/qt/ScreenMirrors.h"
 
 #include <QCoreApplication>
-#include <QEnterEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/gui/ColorConversion.h"
 #include "platform/qt/SaverWindow.h"
 
 namespace zeto {
@@ -17,7 +14,8 @@ namespace zeto {
 MirrorWindow::MirrorWindow(SaverWindow& source, QScreen* screen)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       source_(source),
-      screen_(screen) {
+      screen_(screen),
+      shown_(source.DrawingSurface(), *screen) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -37,27 +35,32 @@ void MirrorWindow::ShowOnTop() {
     raise();
 }
 
-void MirrorWindow::paintEvent(QPaintEvent*) {
+void MirrorWindow::Place() {
+    shown_.ShowIn(LetterboxArea(source_.DrawingSurface().Image().size(), size()));
+}
+
+void MirrorWindow::ShowDrawn(const QRect& drawn) {
+    Place();
+    // A pixel more around: a scaled copy's edge pixels take from their neighbours.
+    update(shown_.InWidget(drawn, rect()).adjusted(-1, -1, 1, 1) & rect());
+}
+
+void MirrorWindow::paintEvent(QPaintEvent* event) {
+    Place();
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(source_.DrawingSurface().BackColor()));
-    const QImage& image = source_.DrawingSurface().Image();
-    const QSizeF fitted = QSizeF(image.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                        fitted);
-    painter.drawImage(target, image);
+    shown_.Paint(painter, event->rect(), false);
 }
 
-void MirrorWindow::keyPressEvent(QKeyEvent* event) {
-    // The saver window's rule decides which keys end the run.
-    QCoreApplication::sendEvent(&source_, event);
-}
-
-void MirrorWindow::mouseMoveEvent(QMouseEvent* event) {
-    source_.ReportPointer(event->globalPosition());
-}
-
-void MirrorWindow::enterEvent(QEnterEvent* event) {
-    source_.ReportPointer(event->globalPosition());
+bool MirrorWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+            // The saver window's handlers decide what ends the run.
+            return QCoreApplication::sendEvent(&source_, event);
+        default:
+            return QWidget::event(event);
+    }
 }
 
 ScreenMirrors::ScreenMirrors(SaverWindow& source) : source_(source) {
@@ -68,9 +71,9 @@ ScreenMirrors::ScreenMirrors(SaverWindow& source) : source_(source) {
                               [this](QScreen* screen) { Add(screen); });
     removed_ = QObject::connect(qGuiApp, &QGuiApplication::screenRemoved,
                                 [this](QScreen* screen) { Remove(screen); });
-    source_.SetRepaintHandler([this] {
+    source_.SetRepaintHandler([this](const QRect& drawn) {
         for (auto& [screen, mirror] : mirrors_) {
-            mirror->update();
+            mirror->ShowDrawn(drawn);
         }
     });
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/ShownSurface.h"
+
 class QScreen;
 
 namespace zeto {
@@ -18,16 +20,20 @@ public:
     MirrorWindow(SaverWindow& source, QScreen* screen);
 
     void ShowOnTop();
+    // Repaints the part of the copy that shows `drawn`, pixels of the saver window's surface.
+    void ShowDrawn(const QRect& drawn);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
+    // Places the copy for the surface's present size.
+    void Place();
+
     SaverWindow& source_;
     QScreen* screen_;
+    ShownSurface shown_;
 };
 
 class ScreenMirrors {
@@ -40,7 +46,6 @@ public:
     ScreenMirrors& operator=(const ScreenMirrors&) = delete;
 
     void ShowOnTop();
-    int Count() const { return static_cast<int>(mirrors_.size()); }
 
 private:
     void Add(QScreen* screen);

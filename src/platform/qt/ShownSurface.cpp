@@ -32,11 +32,22 @@ ShownSurface::ShownSurface(ImageSurface& surface, const QScreen& screen)
     sinceRepaint_.start();
 }
 
+QRect LetterboxArea(QSize picture, QSize widget) {
+    const QSize shown = picture.scaled(widget, Qt::KeepAspectRatio);
+    return QRect(
+        QPoint((widget.width() - shown.width()) / 2, (widget.height() - shown.height()) / 2),
+        shown);
+}
+
 void ShownSurface::Fit(const SurfaceFit& fit) {
-    area_ = fit.Area;
     surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
+    ShowIn(fit.Area);
+}
+
+void ShownSurface::ShowIn(const QRect& area) {
+    area_ = area;
     widgetPixelsPerImagePixel_ =
-        static_cast<double>(area_.width()) / std::max(1, fit.DevicePixels.width());
+        static_cast<double>(area_.width()) / std::max(1, surface_.Image().width());
 }
 
 int ShownSurface::MillisecondsUntilRepaint() const {
@@ -46,16 +57,27 @@ int ShownSurface::MillisecondsUntilRepaint() const {
     return static_cast<int>(std::max<qint64>(0, refreshMilliseconds_ - sinceRepaint_.elapsed()));
 }
 
-std::optional<QRect> ShownSurface::TakeRepaint(const QRect& widget) {
+std::optional<QRect> ShownSurface::TakeDrawn() {
     if (MillisecondsUntilRepaint() != 0) {
         return std::nullopt;
     }
     sinceRepaint_.restart();
-    const QRect dirty = surface_.TakeDirtyArea();
-    if (dirty == surface_.Image().rect()) {
+    return surface_.TakeDirtyArea();
+}
+
+QRect ShownSurface::InWidget(const QRect& drawn, const QRect& widget) const {
+    if (drawn == surface_.Image().rect()) {
         return widget;
     }
-    return Scaled(dirty, widgetPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft());
+    return Scaled(drawn, widgetPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft());
+}
+
+std::optional<QRect> ShownSurface::TakeRepaint(const QRect& widget) {
+    const std::optional<QRect> drawn = TakeDrawn();
+    if (!drawn) {
+        return std::nullopt;
+    }
+    return InWidget(*drawn, widget);
 }
 
 void ShownSurface::Paint(QPainter& painter, const QRect& region, bool smooth) const {

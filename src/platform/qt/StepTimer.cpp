@@ -27,7 +27,9 @@ void StepTimer::Stop() {
 void StepTimer::Wake() {
     if (running_ && due_.hasExpired()) {
         // A negative delay would make the deadline never expire.
+        view_.BeginDrawing();
         const int delay = std::max(step_(), 0);
+        view_.EndDrawing();
         due_ = QDeadlineTimer(delay, Qt::PreciseTimer);
     }
     view_.RepaintIfDue();

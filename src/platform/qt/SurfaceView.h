@@ -8,6 +8,11 @@ class SurfaceView {
 public:
     virtual ~SurfaceView() = default;
 
+    // Around each step's drawing: the surface may draw straight into the memory the window is
+    // shown from only in between.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+
     // Repaints what was drawn since the last repaint, when a display refresh has passed since it.
     virtual void RepaintIfDue() = 0;
     // Milliseconds until RepaintIfDue would repaint what is pending; -1 when nothing is.
