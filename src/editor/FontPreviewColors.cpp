@@ -1,17 +1,10 @@
 // The colours the font dialog's sample takes from a display setting.
 #include "editor/FontPreviewColors.h"
 
+#include "settings/Gradient.h"
 #include "settings/PackedColors.h"
 
 namespace zeto {
-
-namespace {
-
-int Between(int from, int to, std::size_t step, std::size_t steps) {
-    return from + (to - from) * static_cast<int>(step) / static_cast<int>(steps);
-}
-
-}  // namespace
 
 FontPreview FontPreviewOf(const DisplaySetting& record) {
     FontPreview preview;
@@ -23,12 +16,10 @@ FontPreview FontPreviewOf(const DisplaySetting& record) {
         } else if (record.ColorType == ColorRule::DigitColors) {
             color = PackRGB(record.NumberColors[kGridDigitColors + digit]);
         } else if (IsOfferedRule(record.ColorType)) {
-            const RGBTriple& from = record.Colors[GradientStartSlot(record.ColorType)];
-            const RGBTriple& to = record.Colors[GradientEndSlot(record.ColorType)];
-            const std::size_t last = kDigitCount - 1;
-            color = PackRGB(Between(from.Red, to.Red, digit, last),
-                            Between(from.Green, to.Green, digit, last),
-                            Between(from.Blue, to.Blue, digit, last));
+            // The grid's rounding, so the sample shows the colours the screen will.
+            color = GradientColor(record.Colors[GradientStartSlot(record.ColorType)],
+                                  record.Colors[GradientEndSlot(record.ColorType)],
+                                  static_cast<long long>(digit), kDigitCount - 1);
         } else {
             color = PackRGB(0, 0, 0);
         }

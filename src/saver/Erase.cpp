@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "saver/GridColors.h"
+#include "settings/Gradient.h"
 #include "settings/PackedColors.h"
 
 namespace zeto {

@@ -1,36 +1,68 @@
 #include "saver/GridColors.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "saver/DigitColor.h"
 #include "saver/Grid.h"
 #include "saver/RandomColor.h"
+#include "settings/Gradient.h"
 #include "settings/PackedColors.h"
 
 namespace zeto {
 
 namespace {
 
-const DisplaySetting& Record(const SaverRun& saver) {
-    return saver.State.Settings[static_cast<std::size_t>(saver.Run.CurrentIndex)];
-}
+// More places than a gradient has on any screen; a larger one is worked out per character.
+constexpr long long kMaxGradientPlaces = 1 << 16;
 
 // The colour a fraction q / n of the way along the record's gradient for `rule`.
 PackedColor Gradient(const SaverRun& saver, ColorRule rule, long long q, long long n) {
-    const auto& colors = Record(saver).Colors;
-    const RGBTriple& from = colors[GradientStartSlot(rule)];
-    const RGBTriple& to = colors[GradientEndSlot(rule)];
-    return PackRGB(StepChannel(from.Red, to.Red, q, n), StepChannel(from.Green, to.Green, q, n),
-                   StepChannel(from.Blue, to.Blue, q, n));
+    const auto& colors = saver.Record().Colors;
+    return GradientColor(colors[GradientStartSlot(rule)], colors[GradientEndSlot(rule)], q, n);
+}
+
+// How many places the record's gradient runs over: columns, rows or diagonals; 0 for none.
+long long GradientPlaces(const SaverRun& saver, ColorRule rule) {
+    const RunState& run = saver.Run;
+    switch (rule) {
+        case ColorRule::HorizontalGradient:
+            return run.ColumnCount;
+        case ColorRule::VerticalGradient:
+            return run.RowCount;
+        case ColorRule::DiagonalGradient:
+            return run.ColumnCount + run.RowCount;
+        default:
+            return 0;
+    }
+}
+
+// Each column's, row's or diagonal's colour, worked out once a cycle rather than per character.
+void PrepareGradient(SaverRun& saver) {
+    RunState& run = saver.Run;
+    const ColorRule rule = saver.Record().ColorType;
+    const long long places = GradientPlaces(saver, rule);
+    run.GradientRule = rule;
+    run.GradientColors.clear();
+    if (places <= 0 || places >= kMaxGradientPlaces) {
+        return;
+    }
+    run.GradientColors.resize(static_cast<std::size_t>(places) + 1);
+    for (long long q = 0; q <= places; ++q) {
+        run.GradientColors[static_cast<std::size_t>(q)] = Gradient(saver, rule, q, places);
+    }
+}
+
+// The colour at place `q` of the gradient for `rule`, from the cycle's table when it has it.
+PackedColor GradientAt(const SaverRun& saver, ColorRule rule, long long q, long long n) {
+    const RunState& run = saver.Run;
+    if (run.GradientRule == rule && q >= 0 &&
+        q < static_cast<long long>(run.GradientColors.size())) {
+        return run.GradientColors[static_cast<std::size_t>(q)];
+    }
+    return Gradient(saver, rule, q, n);
 }
 
 }  // namespace
-
-int StepChannel(int from, int to, long long q, long long n) {
-    const long long product = static_cast<long long>(to - from) * q;
-    return static_cast<int>(
-        std::floor(from + static_cast<double>(product) / static_cast<double>(n)));
-}
 
 void PrepareGrid(SaverRun& saver) {
     RunState& run = saver.Run;
@@ -54,10 +86,11 @@ void PrepareGrid(SaverRun& saver) {
     for (std::size_t i = kGridDigitColors; i < kGridDigitColors + kDigitCount; ++i) {
         run.Palette[i] = PackRGB(record.NumberColors[i]);
     }
+    PrepareGradient(saver);
 }
 
 PackedColor GridColor(const SaverRun& saver, long long x, long long y, const QString& character) {
-    switch (Record(saver).ColorType) {
+    switch (saver.Record().ColorType) {
         case ColorRule::HorizontalGradient:
             return HorizontalGradientColor(saver, x);
         case ColorRule::VerticalGradient:
@@ -72,16 +105,16 @@ PackedColor GridColor(const SaverRun& saver, long long x, long long y, const QSt
 }
 
 PackedColor HorizontalGradientColor(const SaverRun& saver, long long x) {
-    return Gradient(saver, ColorRule::HorizontalGradient, x, saver.Run.ColumnCount);
+    return GradientAt(saver, ColorRule::HorizontalGradient, x, saver.Run.ColumnCount);
 }
 
 PackedColor VerticalGradientColor(const SaverRun& saver, long long y) {
-    return Gradient(saver, ColorRule::VerticalGradient, y, saver.Run.RowCount);
+    return GradientAt(saver, ColorRule::VerticalGradient, y, saver.Run.RowCount);
 }
 
 PackedColor DiagonalGradientColor(const SaverRun& saver, long long s) {
-    return Gradient(saver, ColorRule::DiagonalGradient, s,
-                    saver.Run.ColumnCount + saver.Run.RowCount);
+    return GradientAt(saver, ColorRule::DiagonalGradient, s,
+                      saver.Run.ColumnCount + saver.Run.RowCount);
 }
 
 PackedColor GridDigitColor(const SaverRun& saver, const QString& character) {

@@ -7,11 +7,8 @@
 
 namespace zeto {
 
-// One channel a fraction q / n of the way from `from` to `to`, rounded down: the product is
-// exact and the division floating, so a falling channel rounds down too.
-int StepChannel(int from, int to, long long q, long long n);
-
-// Measures the grid and prepares its colours, drawing random ones where the record asks.
+// Measures the grid and prepares its colours, drawing random ones where the record asks, and
+// works out the gradient's colour at each of its places.
 void PrepareGrid(SaverRun& saver);
 
 // The colour of column `x` (from 1), row `y` (from 0) showing `character`, by the record's

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/Host.h"
 #include "platform/PackedColor.h"
@@ -29,6 +30,10 @@ struct RunState {
     double EraseY = 0;
     // 0-9 grid digit colours, 10-19 one-by-one digit colours of this cycle.
     std::array<PackedColor, 20> Palette{};
+    // The gradient of `GradientRule` at each of its places, from place 0, as the grid's
+    // preparation worked it out; empty when the cycle has none.
+    ColorRule GradientRule = ColorRule::DigitColors;
+    std::vector<PackedColor> GradientColors;
     std::array<SoundMapRow, 5> SoundMap;
     // When the step in progress began, on the host's clock, and the characters it has drawn.
     long long StepStarted = 0;
@@ -47,6 +52,9 @@ struct SaverRun {
 
     // The record of the current cycle.
     DisplaySetting& Record() { return State.Settings[static_cast<std::size_t>(Run.CurrentIndex)]; }
+    const DisplaySetting& Record() const {
+        return State.Settings[static_cast<std::size_t>(Run.CurrentIndex)];
+    }
 };
 
 }  // namespace zeto

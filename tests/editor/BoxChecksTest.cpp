@@ -105,6 +105,8 @@ TEST(FontPreviewTest, DigitsTakeTheColoursOfTheRecordsDisplay) {
     record.Colors[kBackgroundColor] = {1, 2, 3};
     record.Colors[GradientStartSlot(ColorRule::HorizontalGradient)] = {0, 0, 0};
     record.Colors[GradientEndSlot(ColorRule::HorizontalGradient)] = {90, 180, 255};
+    record.Colors[GradientStartSlot(ColorRule::VerticalGradient)] = {255, 255, 255};
+    record.Colors[GradientEndSlot(ColorRule::VerticalGradient)] = {0, 0, 0};
     for (std::size_t i = 0; i < record.NumberColors.size(); ++i) {
         record.NumberColors[i] = {static_cast<std::int16_t>(i), 0, 0};
     }
@@ -121,6 +123,8 @@ TEST(FontPreviewTest, DigitsTakeTheColoursOfTheRecordsDisplay) {
         {"gradient start", false, ColorRule::HorizontalGradient, 0, PackRGB(0, 0, 0)},
         {"gradient step", false, ColorRule::HorizontalGradient, 3, PackRGB(30, 60, 85)},
         {"gradient end", false, ColorRule::HorizontalGradient, 9, PackRGB(90, 180, 255)},
+        // 255 - 255 / 9 = 226.7: a falling channel rounds down, as the grid draws it.
+        {"falling gradient", false, ColorRule::VerticalGradient, 1, PackRGB(226, 226, 226)},
         {"no such rule", false, static_cast<ColorRule>(7), 5, PackRGB(0, 0, 0)},
     };
     for (const Case& c : cases) {

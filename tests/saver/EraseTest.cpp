@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "settings/Gradient.h"
 #include "settings/PackedColors.h"
 
 namespace zeto::test {
