@@ -2,6 +2,9 @@
 // in a small window as on the whole screen, and the picture keeps the screen's shape.
 #include <gtest/gtest.h>
 
+#include <QtMath>
+#include <set>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,8 +44,8 @@ protected:
 
     // The grid the record lays out on the surface of a window of `window` on `screen`.
     GridSize GridIn(QSize window, QSize screen, double dotsPerInch, double ratio) {
-        const SurfaceFit fit = FitSurface(window, screen, dotsPerInch, ratio);
-        ImageSurface surface(fit.DevicePixels, fit.DotsPerInch);
+        ImageSurface surface(QSize(1, 1), dotsPerInch);
+        ResizeSurface(surface, FitSurface(window, screen, dotsPerInch, ratio));
         SaverRun saver{state, surface, host, sound, {}};
         StartCycle(saver);
         PrepareGrid(saver);
@@ -85,6 +88,76 @@ TEST_F(PreviewGridTest, SameColumnsAndRowsInAPreviewPaneAsOnTheScreen) {
     }
 }
 
+// The colours other than `background` in `box` of `image`.
+std::set<QRgb> ColoursIn(const QImage& image, const QRect& box, QRgb background) {
+    std::set<QRgb> colours;
+    const QRect inside = box & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            if (pixel != (background | 0xFF000000)) {
+                colours.insert(pixel);
+            }
+        }
+    }
+    return colours;
+}
+
+// Drawn smaller, a miniature shows every cell of the full screen's grid in the same place, in
+// the same colour.
+TEST_F(PreviewGridTest, AMiniatureShowsTheFullScreensCellsInTheirColours) {
+    DisplaySetting& record = state.Settings[0];
+    record.FontName = QStringLiteral("ＭＳ ゴシック");
+    record.FontSize = 36;
+    record.EraseOn = false;
+    record.RandomFlags = {};
+    record.Colors[kBackgroundColor] = {0, 0, 0};
+    record.ColorType = ColorRule::DigitColors;
+    for (int digit = 0; digit < 10; ++digit) {
+        record.NumberColors[kGridDigitColors + static_cast<std::size_t>(digit)] = {
+            255, static_cast<std::int16_t>(25 * digit), static_cast<std::int16_t>(100 + digit)};
+    }
+    const QSize screen(1280, 720);
+    ImageSurface full(screen, 96);
+    ImageSurface miniature(QSize(1, 1), 96);
+    ResizeSurface(miniature, FitSurface(QSize(800, 600), screen, 96, 1));
+    ASSERT_EQ(miniature.Image().size(), QSize(800, 450));
+    for (ImageSurface* surface : {&full, &miniature}) {
+        SaverRun saver{state, *surface, host, sound, {}};
+        StartCycle(saver);
+        PrepareGrid(saver);
+        GridDisplay grid(saver);
+        while (grid.Step()) {
+        }
+    }
+
+    const double cellWidth = full.TextWidth(QStringLiteral("8"));
+    const double cellHeight = full.LineHeight();
+    ASSERT_DOUBLE_EQ(miniature.TextWidth(QStringLiteral("8")), cellWidth);
+    ASSERT_DOUBLE_EQ(miniature.LineHeight(), cellHeight);
+    const auto box = [&](const ImageSurface& surface, int column, int row) {
+        const double pixel = surface.TwipsPerPixel();
+        // A pixel in from every side: a neighbour's edge pixels may reach over.
+        return QRect(
+            QPoint(qCeil(column * cellWidth / pixel) + 1, qCeil(row * cellHeight / pixel) + 1),
+            QPoint(qFloor((column + 1) * cellWidth / pixel) - 2,
+                   qFloor((row + 1) * cellHeight / pixel) - 2));
+    };
+    int cells = 0;
+    for (int row = 0; (row + 1) * cellHeight <= full.ScaleHeight(); ++row) {
+        for (int column = 0; (column + 1) * cellWidth <= full.ScaleWidth(); ++column) {
+            const std::set<QRgb> shown = ColoursIn(full.Image(), box(full, column, row), 0);
+            if (shown.empty()) {
+                continue;
+            }
+            ++cells;
+            EXPECT_EQ(ColoursIn(miniature.Image(), box(miniature, column, row), 0), shown)
+                << "column " << column << ", row " << row;
+        }
+    }
+    EXPECT_GT(cells, 300);
+}
+
 TEST_F(PreviewGridTest, APreviewKeepsTheScreensShapeAndTwips) {
     const QSize screen(1280, 720);
     const SurfaceFit full = FitSurface(screen, screen, 96, 1);
@@ -96,8 +169,10 @@ TEST_F(PreviewGridTest, APreviewKeepsTheScreensShapeAndTwips) {
         const SurfaceFit preview = FitSurface(pane, screen, 96, 1);
         EXPECT_EQ(preview.Area.size(), QSize(400, 225)) << pane.width() << "x" << pane.height();
         EXPECT_EQ(preview.Area.center(), QRect(QPoint(0, 0), pane).center());
+        EXPECT_EQ(preview.DevicePixels, QSize(400, 225));
         ImageSurface fullSurface(full.DevicePixels, full.DotsPerInch);
-        ImageSurface previewSurface(preview.DevicePixels, preview.DotsPerInch);
+        ImageSurface previewSurface(QSize(1, 1), 96);
+        ResizeSurface(previewSurface, preview);
         EXPECT_DOUBLE_EQ(previewSurface.ScaleWidth(), fullSurface.ScaleWidth());
         EXPECT_DOUBLE_EQ(previewSurface.ScaleHeight(), fullSurface.ScaleHeight());
     }

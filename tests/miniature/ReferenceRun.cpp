@@ -10,7 +10,9 @@ namespace zeto::test {
 
 QImage ReferenceRun(const AppState& state, const DisplaySetting& record, const ImageSurface& like,
                     const RandomSource::Clock& clock, long long steps) {
-    ImageSurface surface(like.Image().size(), kTwipsPerInch / like.TwipsPerPixel());
+    ImageSurface surface(QSize(1, 1), like.LayoutDotsPerInch());
+    surface.Resize(like.Image().size(), kTwipsPerInch / like.TwipsPerPixel(), like.LayoutPixels(),
+                   like.LayoutDotsPerInch());
     AppState copy = state;
     copy.Settings = {record};
     copy.RandomOrder = false;

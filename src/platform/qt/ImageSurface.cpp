@@ -143,19 +143,29 @@ ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
       own_(pixels, QImage::Format_RGB32),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
+      layoutTwipsPerPixel_(twipsPerPixel_),
+      layoutPixels_(pixels),
       qtFont_(SurfaceFont(kStartFont, dotsPerInch)),
       metrics_(qtFont_),
       pixelMetrics_(qtFont_),
+      layoutMetrics_(qtFont_),
       filledColor_(kStartBackColor) {
     SetDotsPerInch(dotsPerInch);
     FillWhole();
 }
 
 void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
+    Resize(pixels, dotsPerInch, pixels, dotsPerInch);
+}
+
+void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
+                          double layoutDotsPerInch) {
     EndPainting();
     own_ = QImage(pixels, QImage::Format_RGB32);
     image_ = &own_;
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
+    layoutTwipsPerPixel_ = kTwipsPerInch / layoutDotsPerInch;
+    layoutPixels_ = layoutPixels;
     SetDotsPerInch(dotsPerInch);
     BuildFont();
     FillWhole();
@@ -201,11 +211,11 @@ void ImageSurface::DrawOnOwnImage() {
 }
 
 double ImageSurface::ScaleWidth() const {
-    return image_->width() * twipsPerPixel_;
+    return layoutPixels_.width() * layoutTwipsPerPixel_;
 }
 
 double ImageSurface::ScaleHeight() const {
-    return image_->height() * twipsPerPixel_;
+    return layoutPixels_.height() * layoutTwipsPerPixel_;
 }
 
 void ImageSurface::SetBackColor(PackedColor color) {
@@ -227,6 +237,9 @@ void ImageSurface::BuildFont() {
     qtFont_ = SurfaceFont(font_, kTwipsPerInch / twipsPerPixel_);
     metrics_ = QFontMetricsF(qtFont_);
     pixelMetrics_ = QFontMetrics(qtFont_);
+    layoutMetrics_ = layoutTwipsPerPixel_ == twipsPerPixel_
+                         ? metrics_
+                         : QFontMetricsF(SurfaceFont(font_, LayoutDotsPerInch()));
     shaped_.clear();
 }
 
@@ -241,6 +254,7 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
     }
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
+    shaped.LayoutAdvance = layoutMetrics_.horizontalAdvance(text) * layoutTwipsPerPixel_;
     shaped.Runs = BaselineGlyphRuns(text, qtFont_);
     // The advance box and every pixel the glyphs reach past it (italics, overhangs), relative to
     // the baseline.
@@ -262,7 +276,7 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
-    qreal advance = 0;
+    double advance = 0;
     if (!text.isEmpty()) {
         const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
@@ -277,12 +291,12 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
                 painter.drawGlyphRun(baseline, run);
             }
         }
-        advance = shaped.Advance;
+        advance = shaped.LayoutAdvance;
         const QRect changed = shaped.Box.translated(pen).intersected(image_->rect());
         dirty_ |= changed;
         drawn_ |= changed;
     }
-    Advance(advance * twipsPerPixel_, end, LineHeight());
+    Advance(advance, end, LineHeight());
 }
 
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
@@ -304,11 +318,11 @@ void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb col
 }
 
 double ImageSurface::TextWidth(const QString& text) const {
-    return text.isEmpty() ? 0 : Shaped(text).Advance * twipsPerPixel_;
+    return text.isEmpty() ? 0 : Shaped(text).LayoutAdvance;
 }
 
 double ImageSurface::LineHeight() const {
-    return metrics_.lineSpacing() * twipsPerPixel_;
+    return layoutMetrics_.lineSpacing() * layoutTwipsPerPixel_;
 }
 
 void ImageSurface::Clear() {

@@ -37,6 +37,10 @@ public:
 
     // A new blank image of `pixels` at `dotsPerInch`, of its own; the pen, colours and font stay.
     void Resize(QSize pixels, double dotsPerInch);
+    // The same for a miniature: lengths in twips, texts' widths and line heights are those of a
+    // surface of `layoutPixels` at `layoutDotsPerInch`, so everything lands in the same places
+    // as there, drawn smaller at `dotsPerInch`.
+    void Resize(QSize pixels, double dotsPerInch, QSize layoutPixels, double layoutDotsPerInch);
 
     // Whether `target` can take the drawing: an image of 32-bit RGB pixels of this surface's size.
     bool CanDrawInto(const QImage& target) const;
@@ -66,7 +70,10 @@ public:
 
     // One line of the current font, twips.
     double LineHeight() const;
+    // Of the image; a miniature's are larger than its layout's.
     double TwipsPerPixel() const { return twipsPerPixel_; }
+    QSize LayoutPixels() const { return layoutPixels_; }
+    double LayoutDotsPerInch() const { return kTwipsPerInch / layoutTwipsPerPixel_; }
 
     // Ends the drawing in progress first: the image is complete when read.
     const QImage& Image() const;
@@ -77,7 +84,8 @@ public:
 private:
     // A text in the current font, measured, shaped and rasterised once and drawn many times.
     struct ShapedText {
-        qreal Advance = 0;  // pixels
+        qreal Advance = 0;         // pixels
+        double LayoutAdvance = 0;  // twips, in the layout's font
         // Every pixel drawing the text may change, relative to the pen.
         QRect Box;
         // Glyphs whose every pixel takes the pen colour (all but colour bitmaps): their pixels,
@@ -103,9 +111,13 @@ private:
     // Where drawing goes: `own_`, or the target it was handed.
     QImage* image_ = &own_;
     double twipsPerPixel_;
+    double layoutTwipsPerPixel_;
+    QSize layoutPixels_;
     QFont qtFont_;
     QFontMetricsF metrics_;
     QFontMetrics pixelMetrics_;  // whole pixels, for placing and bounding glyphs
+    // The font as the layout's surface measures it: widths and line heights in twips.
+    QFontMetricsF layoutMetrics_;
     // Keyed by the text; emptied when the font or the DPI changes, or when it grows too large.
     mutable QHash<QString, ShapedText> shaped_;
     mutable qsizetype shapedSpans_ = 0;

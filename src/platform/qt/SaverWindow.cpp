@@ -41,18 +41,25 @@ SurfaceFit FitSurface(QSize window, QSize screen, double logicalDotsPerInch,
                       double devicePixelRatio) {
     const double scale = std::min({1.0, static_cast<double>(window.width()) / screen.width(),
                                    static_cast<double>(window.height()) / screen.height()});
+    const double dotsPerInch = logicalDotsPerInch * devicePixelRatio;
     if (scale >= 1) {
-        return {DevicePixels(window, devicePixelRatio), logicalDotsPerInch * devicePixelRatio,
-                QRect(QPoint(0, 0), window)};
+        const QSize pixels = DevicePixels(window, devicePixelRatio);
+        return {pixels, dotsPerInch, QRect(QPoint(0, 0), window), pixels, dotsPerInch};
     }
-    // Drawn at the screen's size and shown shrunk: whole-pixel font sizes at a shrunk resolution
-    // would round the glyphs differently and change the grid.
+    // Laid out at the screen's size and drawn at the shown size: whole-pixel font sizes at a
+    // shrunk resolution would measure differently and change the grid.
     const QSize shown(static_cast<int>(std::lround(screen.width() * scale)),
                       static_cast<int>(std::lround(screen.height() * scale)));
     const QPoint origin((window.width() - shown.width()) / 2,
                         (window.height() - shown.height()) / 2);
-    return {DevicePixels(screen, devicePixelRatio), logicalDotsPerInch * devicePixelRatio,
-            QRect(origin, shown)};
+    const QSize layout = DevicePixels(screen, devicePixelRatio);
+    const QSize pixels = DevicePixels(shown, devicePixelRatio);
+    return {pixels, dotsPerInch * pixels.width() / layout.width(), QRect(origin, shown), layout,
+            dotsPerInch};
+}
+
+void ResizeSurface(ImageSurface& surface, const SurfaceFit& fit) {
+    surface.Resize(fit.DevicePixels, fit.DotsPerInch, fit.LayoutPixels, fit.LayoutDotsPerInch);
 }
 
 SaverWindow::SaverWindow(QScreen* screen)

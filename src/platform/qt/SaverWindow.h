@@ -24,20 +24,27 @@ namespace zeto {
 
 class HostWindowPainter;
 
-// The drawing surface of a window: its size in device pixels, its resolution and where it is shown.
+// The drawing surface of a window: its size in device pixels, its resolution, where it is shown,
+// and the surface it lays out as.
 struct SurfaceFit {
     QSize DevicePixels;
     double DotsPerInch = 0;
     // Logical pixels; the window's background colour fills around it.
     QRect Area;
+    // A miniature is laid out as the full screen's surface, twips and text widths alike.
+    QSize LayoutPixels;
+    double LayoutDotsPerInch = 0;
 };
 
 // The surface of a window of `window` logical pixels on a screen of `screen`, in device pixels so
 // glyphs are drawn at the device's resolution, at the logical DPI so twips keep their size. A
-// window smaller than the screen gets the screen's surface, shown shrunk to fit: a miniature of
-// the full screen.
+// window smaller than the screen gets a miniature of the full screen: laid out as the screen's
+// surface, drawn at the size it is shown.
 SurfaceFit FitSurface(QSize window, QSize screen, double logicalDotsPerInch,
                       double devicePixelRatio);
+
+// Gives `surface` the size and layout `fit` asks for, blank.
+void ResizeSurface(ImageSurface& surface, const SurfaceFit& fit);
 
 class SaverWindow : public QWidget, public SurfaceView {
 public:

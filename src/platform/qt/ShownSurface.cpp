@@ -40,7 +40,7 @@ QRect LetterboxArea(QSize picture, QSize widget) {
 }
 
 void ShownSurface::Fit(const SurfaceFit& fit) {
-    surface_.Resize(fit.DevicePixels, fit.DotsPerInch);
+    ResizeSurface(surface_, fit);
     ShowIn(fit.Area);
 }
 
