@@ -178,11 +178,9 @@ void ImageSurface::SetDotsPerInch(double dotsPerInch) {
 }
 
 bool ImageSurface::CanDrawInto(const QImage& target) const {
-    // Glyph rows are written as 0xffRRGGBB words.
-    const QImage::Format format = target.format();
-    return target.size() == image_->size() &&
-           (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-            format == QImage::Format_ARGB32_Premultiplied);
+    // Glyph rows are written as 0xffRRGGBB words; and a backing store with an alpha channel is
+    // cleared where Qt repaints, which would wipe what was drawn.
+    return target.size() == image_->size() && target.format() == QImage::Format_RGB32;
 }
 
 void ImageSurface::DrawInto(QImage& target) {
