@@ -1,5 +1,5 @@
 # Shared start of the scripts that time the real program; sourced, with the program's path first
-# when the script runs one program. Gives a scratch folder $work removed on exit, with its own
+# when the script runs one program (an empty one when it runs none). Gives a scratch folder $work removed on exit, with its own
 # runtime folder (so the single-instance lock is the script's own) and the program, if given,
 # copied in as $work/zeto, the settings-file writers of tests/settings_files.sh, start_x_server /
 # stop_x_server, and the pieces below for reading a run's processor time and characters.
@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-if [ $# -gt 0 ]; then cp "$1" "$work/zeto"; fi
+if [ -n "${1:-}" ]; then cp "$1" "$work/zeto"; fi
 hz=$(getconf CLK_TCK)
 
 # Ends the script with one line unless every command given as NAME:DEBIAN_PACKAGE is on the PATH.
@@ -113,4 +113,22 @@ window_of() {
     sleep 0.1
   done
   [ -n "$window" ] && echo "$window"
+}
+
+# Lets the program $1, started with "${cycle_log[@]}" and logging into $work/log, settle for
+# $settle seconds, then appends to $work/figures a line of $2, its processor ticks, the X
+# server's and its characters per second (0 when under two cycles ended) over the next $seconds,
+# and ends it.
+add_ticks_and_rate() {
+  sleep "$settle"
+  local lines_before program_before server_before
+  lines_before=$(wc -l <"$work/log")
+  program_before=$(ticks "$1")
+  server_before=$(ticks "$x_server")
+  sleep "$seconds"
+  echo "$2 $(($(ticks "$1") - program_before)) $(($(ticks "$x_server") - server_before))" \
+    "$(tail -n +$((lines_before + 1)) "$work/log" | cycle_rate | grep . || echo 0)" \
+    >>"$work/figures"
+  kill "$1"
+  wait "$1" 2>/dev/null || true
 }

@@ -6,19 +6,11 @@
 # program's own. Prints the medians in MB of 10^6 bytes.
 # Usage: bench/memory/resident.sh OLD_BUILD/ZETO/zeto NEW_BUILD/ZETO/zeto [runs, default 3]
 #        [seconds to settle, default 5]
-if [ $# -lt 2 ]; then
-  sed -n 's/^# Usage: //p' "$0" >&2
-  exit 2
-fi
-# A desktop has a session bus; without one libdbus forks the program at its first window.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
-old=$(realpath "$1")
-new=$(realpath "$2")
+required=2
+source "$(dirname "$0")/../two_builds.sh"
 runs=${3:-3}
 settle=${4:-5}
-source "$(dirname "$0")/../program_run.sh"
 require_commands Xvfb:xvfb xrandr:x11-xserver-utils xdotool:xdotool xwininfo:x11-utils
-export PULSE_SERVER=unix:$work/no-sound-server
 
 # Field $2 of /proc/$1/status or smaps_rollup, in kB.
 proc_kb() {

@@ -5,20 +5,13 @@
 # miniature's character should cost no more than a full-screen one. No sound server.
 # Usage: bench/miniature/cost_per_character.sh OLD_BUILD/ZETO/zeto NEW_BUILD/ZETO/zeto
 #        build/tests/zeto_test_host_window [runs, default 3] [seconds measured, default 20]
-if [ $# -lt 3 ]; then
-  sed -n 's/^# Usage: //p' "$0" >&2
-  exit 2
-fi
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
-old=$(realpath "$1")
-new=$(realpath "$2")
+required=3
+source "$(dirname "$0")/../two_builds.sh"
 host_window=$(realpath "$3")
 runs=${4:-3}
 seconds=${5:-20}
 settle=5
-source "$(dirname "$0")/../program_run.sh"
 require_commands Xvfb:xvfb
-export PULSE_SERVER=unix:$work/no-sound-server
 settings=$(settings_folder grid)
 
 # One run of build $1 as the miniature ("miniature") or full screen ("full", $2); appends "way
@@ -36,19 +29,7 @@ measure() {
   fi
   DISPLAY=$x_display ZETO_CONFIG_DIR=$settings env "${cycle_log[@]}" "${!build}" \
     "${arguments[@]}" 2>"$work/log" &
-  local program=$!
-  sleep "$settle"
-  local lines_before program_before server_before
-  lines_before=$(wc -l <"$work/log")
-  program_before=$(ticks $program)
-  server_before=$(ticks $x_server)
-  sleep "$seconds"
-  echo "$way $build $(($(ticks $program) - program_before))" \
-    "$(($(ticks $x_server) - server_before))" \
-    "$(tail -n +$((lines_before + 1)) "$work/log" | cycle_rate | grep . || echo 0)" \
-    >>"$work/figures"
-  kill $program
-  wait $program 2>/dev/null || true
+  add_ticks_and_rate $! "$way $build"
   if [ "$way" = miniature ]; then
     exec 5>&-
     rm "$work/host.id"

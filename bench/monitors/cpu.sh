@@ -7,19 +7,12 @@
 # when the program is busy all the time, as with the grid at Wait 0.
 # Usage: bench/monitors/cpu.sh OLD_BUILD/ZETO/zeto NEW_BUILD/ZETO/zeto [runs, default 3]
 #        [seconds measured, default 20]
-if [ $# -lt 2 ]; then
-  sed -n 's/^# Usage: //p' "$0" >&2
-  exit 2
-fi
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
-old=$(realpath "$1")
-new=$(realpath "$2")
+required=2
+source "$(dirname "$0")/../two_builds.sh"
 runs=${3:-3}
 seconds=${4:-20}
 settle=5
-source "$(dirname "$0")/../program_run.sh"
 require_commands Xvfb:xvfb xrandr:x11-xserver-utils
-export PULSE_SERVER=unix:$work/no-sound-server
 
 # One run of build $1 with record $2 on $3 monitors; appends "record monitors build program-ticks
 # server-ticks characters-per-second (0 when under two cycles ended)" to $work/figures.
@@ -28,20 +21,7 @@ measure() {
   start_x_monitors "$monitors" 3840x2160
   DISPLAY=$x_display ZETO_CONFIG_DIR=$(settings_folder "$record") env "${cycle_log[@]}" \
     "${!build}" /s 2>"$work/log" &
-  local program=$!
-  sleep "$settle"
-  local lines_before
-  lines_before=$(wc -l <"$work/log")
-  local program_before server_before
-  program_before=$(ticks $program)
-  server_before=$(ticks $x_server)
-  sleep "$seconds"
-  echo "$record $monitors $build $(($(ticks $program) - program_before))" \
-    "$(($(ticks $x_server) - server_before))" \
-    "$(tail -n +$((lines_before + 1)) "$work/log" | cycle_rate | grep . || echo 0)" \
-    >>"$work/figures"
-  kill $program
-  wait $program 2>/dev/null || true
+  add_ticks_and_rate $! "$record $monitors $build"
   stop_x_server
 }
 
