@@ -93,11 +93,14 @@ MaskCopy::MaskCopy(const std::vector<DrawingRecorder::Drawing>& drawn, const Fon
 void MaskCopy::FillMask(QImage& image, const Step& step, QRgb color) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Out-of-line calls, too dear for every run.
+    const int width = image.width();
+    const int height = image.height();
     for (const Run& run : step.mask->runs) {
         const int y = step.pen.y() + run.dy;
         const int left = std::max(0, step.pen.x() + run.dx);
-        const int right = std::min(image.width(), step.pen.x() + run.dx + run.length);
-        if (y < 0 || y >= image.height() || left >= right) {
+        const int right = std::min(width, step.pen.x() + run.dx + run.length);
+        if (y < 0 || y >= height || left >= right) {
             continue;
         }
         std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left, color);
