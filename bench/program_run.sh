@@ -6,7 +6,7 @@
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/settings_files.sh"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 if [ -n "${1:-}" ]; then cp "$1" "$work/zeto"; fi
