@@ -10,8 +10,6 @@ source "$(dirname "$0")/../program_run.sh" "$1"
 program_folder=$(dirname "$1")
 cp "$program_folder/zeto.txt" "$work/"
 cp -r "$program_folder/japanese" "$work/"
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # The share of one core $1 used over $seconds, after a second to start.
 share() {
@@ -29,11 +27,8 @@ settings_window() {
   printf '[Preview]\nShow=%s\n' "$1" >"$work/ZETO.ini"
   DISPLAY=$x_display "$work/zeto" /c &
   local program=$!
-  local window=''
-  for _ in $(seq 100); do
-    window=$(DISPLAY=$x_display xdotool search --pid $program 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
+  local window
+  window=$(DISPLAY=$x_display window_of $program)
   local result
   result=$(share $program)
   local width

@@ -150,6 +150,15 @@ void TimeMaskCopy(benchmark::State& bench, AppState& state, const Display& displ
         bench.SkipWithError("the glyph masks draw other pixels than the surface");
         return;
     }
+    // With them, the masks' clears must leave what the surface's leave.
+    surface->Clear();
+    cycle.Recorder.Replay(*surface);
+    image.fill(background);
+    masks.Draw(image);
+    if (image != surface->Image()) {
+        bench.SkipWithError("the glyph masks clear other pixels than the surface");
+        return;
+    }
     long long shown = 0;
     for (auto _ : bench) {
         bench.PauseTiming();

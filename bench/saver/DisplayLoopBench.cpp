@@ -1,7 +1,7 @@
 // The one-character display at Wait 0 without sound on 720p, 1080p and 4K screens: the real loop
 // on a window, its drawing alone on an image surface, and the limit, the same glyphs copied from
-// masks with only each glyph's box cleared. Handling input at every character must keep at least
-// half the surface rate, because repaints are limited to one per display refresh.
+// masks with only each glyph's pixels cleared. Handling input at every character must keep at
+// least half the surface rate, because repaints are limited to one per display refresh.
 //
 // Run: build/bench/zeto_saver_bench --benchmark_filter=OneCharacter --benchmark_repetitions=3
 // (offscreen, on screens of each size); bench/saver/compare_rates.py prints each rate as a share

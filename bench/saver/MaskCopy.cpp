@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/gui/ColorConversion.h"
 #include "platform/qt/ImageSurface.h"
@@ -77,6 +78,7 @@ MaskCopy::MaskCopy(const std::vector<DrawingRecorder::Drawing>& drawn, const Fon
                     }
                     made.runs.push_back(Run{area.left() + start, area.top() + y, x - start});
                     made.box |= QRect(area.left() + start, area.top() + y, x - start, 1);
+                    made.pixels += x - start;
                 }
             }
             mask = &made;
@@ -88,31 +90,50 @@ MaskCopy::MaskCopy(const std::vector<DrawingRecorder::Drawing>& drawn, const Fon
     }
 }
 
-void MaskCopy::Draw(QImage& image, bool withClears) const {
+void MaskCopy::FillMask(QImage& image, const Step& step, QRgb color) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Out-of-line calls, too dear for every run.
     const int width = image.width();
     const int height = image.height();
-    QRect drawnSinceClear;
-    for (const Step& step : steps_) {
-        if (step.mask == nullptr) {
-            if (withClears) {
-                FillBox(image, drawnSinceClear, step.color);
-            }
-            drawnSinceClear = QRect();
+    for (const Run& run : step.mask->runs) {
+        const int y = step.pen.y() + run.dy;
+        const int left = std::max(0, step.pen.x() + run.dx);
+        const int right = std::min(width, step.pen.x() + run.dx + run.length);
+        if (y < 0 || y >= height || left >= right) {
             continue;
         }
-        for (const Run& run : step.mask->runs) {
-            const int y = step.pen.y() + run.dy;
-            const int left = std::max(0, step.pen.x() + run.dx);
-            const int right = std::min(width, step.pen.x() + run.dx + run.length);
-            if (y < 0 || y >= height || left >= right) {
-                continue;
-            }
-            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left,
-                        step.color);
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left, color);
+    }
+}
+
+void MaskCopy::Draw(QImage& image, bool withClears) const {
+    QRect drawnSinceClear;
+    long long pixelsSinceClear = 0;
+    std::size_t firstSinceClear = 0;
+    for (std::size_t index = 0; index < steps_.size(); ++index) {
+        const Step& step = steps_[index];
+        if (step.mask != nullptr) {
+            FillMask(image, step, step.color);
+            drawnSinceClear |= step.mask->box.translated(step.pen);
+            pixelsSinceClear += step.mask->pixels;
+            continue;
         }
-        drawnSinceClear |= step.mask->box.translated(step.pen);
+        if (withClears) {
+            const QRect box = drawnSinceClear & image.rect();
+            if (pixelsSinceClear < static_cast<long long>(box.width()) * box.height()) {
+                for (std::size_t drawn = firstSinceClear; drawn < index; ++drawn) {
+                    if (steps_[drawn].mask != nullptr) {
+                        FillMask(image, steps_[drawn], step.color);
+                    }
+                }
+            } else {
+                FillBox(image, box, step.color);
+            }
+        }
+        drawnSinceClear = QRect();
+        pixelsSinceClear = 0;
+        firstSinceClear = index + 1;
     }
 }
 

@@ -20,8 +20,9 @@ public:
     MaskCopy(const std::vector<DrawingRecorder::Drawing>& drawn, const FontSpec& font,
              double dotsPerInch);
 
-    // Draws the stream into `image` (RGB32, the surface's size). A clear fills only the boxes of
-    // the glyphs drawn since the one before, unless `withClears` is false.
+    // Draws the stream into `image` (RGB32, the surface's size). A clear refills only what the
+    // glyphs drawn since the one before touched: their mask pixels, or their common box when that
+    // is fewer pixels; none unless `withClears`.
     void Draw(QImage& image, bool withClears = true) const;
 
 private:
@@ -34,12 +35,16 @@ private:
     struct Mask {
         std::vector<Run> runs;
         QRect box;  // relative to the pen
+        long long pixels = 0;
     };
     struct Step {
         const Mask* mask;  // null for a clear
         QPoint pen;
         QRgb color;
     };
+
+    // Fills `step`'s mask pixels inside `image` with `color`.
+    static void FillMask(QImage& image, const Step& step, QRgb color);
 
     std::deque<Mask> masks_;
     std::vector<Step> steps_;

@@ -44,6 +44,9 @@ def share(numerator, denominator):
 
 
 def main():
+    if len(sys.argv) < 2 or "--help" in sys.argv or "-h" in sys.argv:
+        print(__doc__.strip())
+        return
     programs = [a for a in sys.argv[1:] if not a.startswith("--")]
     runs = 3
     options = []

@@ -16,10 +16,8 @@ printf '[DataFile]\nFileSuu=1\nFile 0=%s\n' "$work/empty.dat" >"$work/ZETO.ini"
 "$work/zeto" /s &
 pid=$!
 sleep 1
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
+before=$(ticks $pid)
 sleep "$seconds"
-after=$(ticks)
-hz=$(getconf CLK_TCK)
+after=$(ticks $pid)
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
   'BEGIN { printf "empty cycles: %.1f%% of one core\n", 100 * t / hz / s }'

@@ -5,12 +5,6 @@
 # Usage: bench/saver/real_program_rate.sh build/ZETO/zeto [seconds per run, default 8]
 seconds=${2:-8}
 source "$(dirname "$0")/../program_run.sh" "$1"
-hz=$(getconf CLK_TCK)
-
-# $1 digits in one line.
-digits() {
-  awk -v n="$1" 'BEGIN { while (length(s) < n) s = s "0123456789"; printf "%s", substr(s, 1, n) }'
-}
 digits 2000 >"$work/one.txt"
 digits 20000 >"$work/grid.txt"
 common=(random_flags='0 0 0 0 0 0' play_sound=0 background='0 0 0' wait=0)
@@ -18,21 +12,14 @@ white_digits=()
 for digit in {0..9}; do white_digits+=("one_by_one_digit_$digit=255 255 255"); done
 print_settings_file "${common[@]}" "${white_digits[@]}" data_file="$work/one.txt" \
   >"$work/one-character.dat"
-print_settings_file "${common[@]}" data_file="$work/grid.txt" one_by_one=0 font_size=24 \
-  font_bold=0 font_italic=0 color_type=1 erase_on=0 >"$work/grid.dat"
-print_settings_file "${common[@]}" data_file="$work/grid.txt" one_by_one=0 font_size=24 \
-  font_bold=0 font_italic=0 color_type=1 erase_on=1 fade_out=1 >"$work/fade.dat"
-
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+print_grid_record "$work/grid.txt" erase_on=0 >"$work/grid.dat"
+print_grid_record "$work/grid.txt" erase_on=1 fade_out=1 >"$work/fade.dat"
 
 # One run: $1 the screen size, $2 the settings file's name.
 measure() {
   start_x_server "$1"
   print_file_list "$work/$2.dat" >"$work/ZETO.ini"
-  # Each cycle's line starts with its end, seconds since the start: the rate spans whole cycles.
-  DISPLAY=$x_display QT_LOGGING_RULES="zeto.saver.info=true" \
-    QT_MESSAGE_PATTERN="%{time process} %{message}" \
-    "$work/zeto" /s 2>"$work/log" &
+  DISPLAY=$x_display env "${cycle_log[@]}" "$work/zeto" /s 2>"$work/log" &
   local program=$!
   # Start-up and the first cycle are not counted.
   sleep 2
@@ -47,13 +34,16 @@ measure() {
   kill $program
   wait $program 2>/dev/null || true
   stop_x_server
-  tail -n +$((lines_before + 1)) "$work/log" | awk -v size="$1" -v kind="$2" -v hz="$hz" \
-    -v s="$seconds" -v x=$((server_after - server_before)) -v p=$((program_after - program_before)) '
-    / characters in / { if (cycles++) shown += $2; else first = $1; last = $1 }
-    END {
-      if (cycles < 2) { printf "%-9s %-13s under two cycles ended within %s s\n", size, kind, s; exit }
+  local rate
+  rate=$(tail -n +$((lines_before + 1)) "$work/log" | cycle_rate)
+  if [ -z "$rate" ]; then
+    printf '%-9s %-13s under two cycles ended within %s s\n' "$1" "$2" "$seconds"
+    return
+  fi
+  awk -v size="$1" -v kind="$2" -v hz="$hz" -v s="$seconds" -v rate="$rate" \
+    -v x=$((server_after - server_before)) -v p=$((program_after - program_before)) 'BEGIN {
       printf "%-9s %-13s %8.0f characters/s   X server %5.1f%%   program %5.1f%% of one core\n",
-        size, kind, shown / (last - first), 100 * x / hz / s, 100 * p / hz / s
+        size, kind, rate, 100 * x / hz / s, 100 * p / hz / s
     }'
 }
 
