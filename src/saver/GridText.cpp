@@ -8,16 +8,26 @@ QString GridText::At(DataText& source, long long position) {
     }
     const auto index = static_cast<std::size_t>(position - 1);
     while (read_.size() <= index && !source.AtEnd()) {
-        const QList<uint> character = source.Next().toUcs4();
+        const QString character = source.Next();
         if (character.isEmpty()) {
             break;
         }
-        read_.push_back(static_cast<char32_t>(character.front()));
+        read_.push_back(
+            static_cast<char32_t>(character.size() > 1 && character[0].isHighSurrogate()
+                                      ? QChar::surrogateToUcs4(character[0], character[1])
+                                      : character[0].unicode()));
     }
     if (index >= read_.size()) {
         return {};
     }
     const char32_t character = read_[index];
+    if (character < ascii_.size()) {
+        QString& text = ascii_[character];
+        if (text.isNull()) {
+            text = QString(QChar(character));
+        }
+        return text;
+    }
     return QString::fromUcs4(&character, 1);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <string>
 
 #include "saver/DataText.h"
@@ -20,6 +21,9 @@ public:
 
 private:
     std::u32string read_;
+    // The texts of the ASCII characters, made once: most data texts are digits, and a text of
+    // its own for every cell would cost an allocation each.
+    std::array<QString, 128> ascii_;
 };
 
 }  // namespace zeto
