@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include "platform/gui/ColorConversion.h"
@@ -14,6 +15,8 @@
 namespace zeto {
 
 namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(QRgb), "pixels are filled as wide characters");
 
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
@@ -310,8 +313,10 @@ void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb col
         if (y < 0 || y >= height || left >= right) {
             continue;
         }
-        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        std::fill(line + left, line + right, colour);
+        // The C library's wide fill stores many pixels at once.
+        auto* line = reinterpret_cast<wchar_t*>(bits + y * bytesPerLine);
+        std::wmemset(line + left, static_cast<wchar_t>(colour),
+                     static_cast<std::size_t>(right - left));
     }
 }
 
