@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cstddef>
+#include <cwchar>
 
 #include "platform/gui/ColorConversion.h"
 #include "platform/qt/ImageSurface.h"
@@ -26,7 +27,8 @@ void FillBox(QImage& image, QRect box, QRgb color) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + box.left(), box.width(), color);
+        std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + box.left(),
+                     static_cast<wchar_t>(color), static_cast<std::size_t>(box.width()));
     }
 }
 
@@ -103,7 +105,8 @@ void MaskCopy::FillMask(QImage& image, const Step& step, QRgb color) {
         if (y < 0 || y >= height || left >= right) {
             continue;
         }
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + left, right - left, color);
+        std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + left,
+                     static_cast<wchar_t>(color), static_cast<std::size_t>(right - left));
     }
 }
 
