@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: a scratch folder, files written into it, silent messages.
+// Shared pieces of the fuzz targets: a scratch folder and files written into it.
 #pragma once
 
 #include <QByteArray>
@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
-
-#include "platform/MessageBoxes.h"
 
 namespace zeto {
 
@@ -29,11 +27,5 @@ QByteArray ToBytes(const std::uint8_t* data, std::size_t size);
 
 // Code points of `text`, one string each.
 QStringList CodePoints(const QString& text);
-
-class SilentMessages : public MessageBoxes {
-public:
-    void Show(const QString&, const QString&, MessageIcon) override { ++shown; }
-    int shown = 0;
-};
 
 }  // namespace zeto

@@ -21,8 +21,8 @@ void WriteListableFiles() {
         state.Settings.resize(1);
         SetDefaults(state, 0);
         for (const char* name : {"a.dat", "b.dat"}) {
-            state.Settings[0].FilePath = folder + QString::fromLatin1(name);
-            ZETO_FUZZ_CHECK(WriteSettingsFile(state, 0, nullptr));
+            ZETO_FUZZ_CHECK(
+                WriteSettingsFile(state.Settings[0], folder + QString::fromLatin1(name)).Ok());
         }
         return true;
     }();
@@ -45,18 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.ProgramFolder = ScratchFolder();
     state.SettingsFolder = state.ProgramFolder;
     WriteScratchFile(QStringLiteral("ZETO.ini"), ToBytes(data, size));
-    SilentMessages messages;
-    LoadConfiguration(state, messages);
+    static_cast<void>(LoadConfiguration(state));
     ZETO_FUZZ_CHECK(!state.Settings.empty());
 
     // A path with a line break cannot be stored, and the saver says so.
-    if (!Save(state, state.RandomOrder)) {
+    if (!SaveFileList(state, state.RandomOrder)) {
         return 0;
     }
     AppState again;
     again.ProgramFolder = ScratchFolder();
     again.SettingsFolder = again.ProgramFolder;
-    LoadConfiguration(again, messages);
+    static_cast<void>(LoadConfiguration(again));
     ZETO_FUZZ_CHECK(again.RandomOrder == state.RandomOrder);
     ZETO_FUZZ_CHECK(Paths(again) == Paths(state));
     return 0;

@@ -8,21 +8,18 @@ using namespace zeto;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DisplaySetting read;
     read.FilePath = WriteScratchFile(QStringLiteral("input.dat"), ToBytes(data, size));
-    SilentMessages messages;
-    if (!ReadSettingsFile(read, messages)) {
+    if (!ReadSettingsFile(read)) {
         return 0;
     }
 
-    AppState state;
-    state.Settings.push_back(read);
-    state.Settings[0].FilePath = ScratchFolder() + QStringLiteral("written.dat");
+    const QString written = ScratchFolder() + QStringLiteral("written.dat");
     // A double quote in a text cannot be stored; the writer says so.
-    if (!WriteSettingsFile(state, 0, nullptr)) {
+    if (!WriteSettingsFile(read, written)) {
         return 0;
     }
     DisplaySetting again;
-    again.FilePath = state.Settings[0].FilePath;
-    ZETO_FUZZ_CHECK(ReadSettingsFile(again, messages));
+    again.FilePath = written;
+    ZETO_FUZZ_CHECK(ReadSettingsFile(again).Ok());
     again.FilePath = read.FilePath;
     again.FileEncoding = read.FileEncoding;
     ZETO_FUZZ_CHECK(again == read);

@@ -44,7 +44,7 @@ void ErasingAndScreen(benchmark::internal::Benchmark* bench) {
 AppState GridState(const QTemporaryDir& folder, Erasing erasing) {
     AppState state = DigitsState(folder, kCharacters);
     DisplaySetting& record = state.Settings[0];
-    record.OneByOne = false;
+    record.Mode = DisplayMode::Grid;
     record.FontSize = 24;
     record.ColorType = ColorRule::HorizontalGradient;
     record.EraseOn = erasing != Erasing::None;

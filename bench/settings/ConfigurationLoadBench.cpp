@@ -8,18 +8,12 @@
 #include <map>
 #include <memory>
 
-#include "platform/MessageBoxes.h"
 #include "settings/Configuration.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
 
 namespace zeto {
 namespace {
-
-class NoMessages : public MessageBoxes {
-public:
-    void Show(const QString&, const QString&, MessageIcon) override {}
-};
 
 // A program folder whose ZETO.ini lists `count` settings files, each a hard link to one written
 // settings file, so the list is made in seconds.
@@ -32,7 +26,7 @@ public:
         SetDefaults(state_, 0);
         const QString original = state_.ProgramFolder + QStringLiteral("original.dat");
         state_.Settings[0].FilePath = original;
-        if (!WriteSettingsFile(state_, 0, nullptr)) {
+        if (!WriteSettingsFile(state_.Settings[0], original)) {
             std::abort();
         }
         state_.Settings.assign(static_cast<std::size_t>(count), state_.Settings[0]);
@@ -44,7 +38,7 @@ public:
             }
             state_.Settings[static_cast<std::size_t>(i)].FilePath = path;
         }
-        if (!Save(state_, false)) {
+        if (!SaveFileList(state_, false)) {
             std::abort();
         }
     }
@@ -68,9 +62,8 @@ ListedFolder& FolderListing(int count) {
 void LoadListedFiles(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     AppState& state = FolderListing(count).State();
-    NoMessages messages;
     for (auto _ : run) {
-        LoadConfiguration(state, messages);
+        benchmark::DoNotOptimize(LoadConfiguration(state));
         if (state.Settings.size() != static_cast<std::size_t>(count)) {
             run.SkipWithError("the list did not load whole");
         }
@@ -83,7 +76,7 @@ void SaveList(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     AppState& state = FolderListing(count).State();
     for (auto _ : run) {
-        if (!Save(state, false)) {
+        if (!SaveFileList(state, false)) {
             run.SkipWithError("the list was not saved");
         }
     }

@@ -108,7 +108,9 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     static_cast<void>(MakePrivateFolder(state.SettingsFolder));
     QtMessageBoxes boxes;
     IconBeforeMessages messages(boxes);
-    LoadConfiguration(state, messages);
+    for (const Outcome& problem : LoadConfiguration(state)) {
+        ShowReason(messages, problem);
+    }
 
     if (hosted) {
         return RunHostedScreenSaver(state, *hosted);

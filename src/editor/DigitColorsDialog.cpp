@@ -21,24 +21,27 @@ constexpr int kButtonsPerRow = 5;
 
 }  // namespace
 
-DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, int first,
+DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, DisplayMode mode,
                                      QWidget* parent)
-    : QDialog(parent), record_(record), dialogs_(dialogs), first_(first) {
-    setObjectName(first == kGridDigits ? QStringLiteral("Form3") : QStringLiteral("Form5"));
+    : QDialog(parent),
+      record_(record),
+      dialogs_(dialogs),
+      first_(DigitColorSlotsOf(mode).FirstColor) {
+    setObjectName(mode == DisplayMode::Grid ? QStringLiteral("Form3") : QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("数字の色の設定"));
     // The settings window's Japanese font.
     setAttribute(Qt::WA_WindowPropagation);
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
-    for (int k = 0; k < static_cast<int>(cmdColorN_.size()); ++k) {
-        cmdColorN_[k] = new DigitColorButton(QString::number(k));
-        cmdColorN_[k]->setObjectName(QStringLiteral("cmdColorN%1").arg(k));
-        cmdColorN_[k]->setFixedSize(kButtonSide, kButtonSide);
-        cmdColorN_[k]->setAutoDefault(false);
-        cmdColorN_[k]->SetFace(PackRGB(record_.Record().NumberColors.at(EntryIndex(k))));
-        buttons->addWidget(cmdColorN_[k], k / kButtonsPerRow, k % kButtonsPerRow);
-        connect(cmdColorN_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
+    for (int k = 0; k < static_cast<int>(digitButtons_.size()); ++k) {
+        digitButtons_[k] = new DigitColorButton(QString::number(k));
+        digitButtons_[k]->setObjectName(QStringLiteral("cmdColorN%1").arg(k));
+        digitButtons_[k]->setFixedSize(kButtonSide, kButtonSide);
+        digitButtons_[k]->setAutoDefault(false);
+        digitButtons_[k]->SetFace(PackRGB(record_.Record().NumberColors.at(EntryIndex(k))));
+        buttons->addWidget(digitButtons_[k], k / kButtonsPerRow, k % kButtonsPerRow);
+        connect(digitButtons_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -49,13 +52,13 @@ DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, int
 }
 
 std::size_t DigitColorsDialog::EntryIndex(int k) const {
-    return static_cast<std::size_t>(first_ + k);
+    return first_ + static_cast<std::size_t>(k);
 }
 
 // A cancelled colour dialog gives back the face it was given, so the entry keeps its colour.
 void DigitColorsDialog::OnColorClicked(int k) {
-    const PackedColor color = dialogs_.ShowColor(cmdColorN_[k]->Face());
-    cmdColorN_[k]->SetFace(color);
+    const PackedColor color = dialogs_.ShowColor(digitButtons_[k]->Face());
+    digitButtons_[k]->SetFace(color);
     const std::size_t entry = EntryIndex(k);
     record_.Change([entry, color](DisplaySetting& record) {
         record.NumberColors.at(entry) = UnpackRGB(color);

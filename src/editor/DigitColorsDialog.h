@@ -5,22 +5,19 @@
 #include <array>
 
 #include "platform/Dialogs.h"
+#include "settings/DisplaySetting.h"
 
 namespace zeto {
 
 class DigitColorButton;
 class EditedRecord;
 
-// Button k edits NumberColors[first + k] of the edited record at once.
+// Button k edits the colour of digit k of one display's digit colours in the edited record at once.
 class DigitColorsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The first entry each dialog edits: the grid digits (Form3) or the one-by-one digits (Form5).
-    static constexpr int kGridDigits = 0;
-    static constexpr int kOneByOneDigits = 10;
-
-    DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, int first, QWidget* parent);
+    DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, DisplayMode mode, QWidget* parent);
 
 private:
     std::size_t EntryIndex(int k) const;
@@ -28,8 +25,8 @@ private:
 
     EditedRecord& record_;
     Dialogs& dialogs_;
-    int first_;
-    std::array<DigitColorButton*, 10> cmdColorN_{};
+    std::size_t first_;
+    std::array<DigitColorButton*, 10> digitButtons_{};
 };
 
 }  // namespace zeto

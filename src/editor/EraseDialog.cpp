@@ -46,16 +46,16 @@ EraseDialog::EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* 
     BuildControls();
 
     boxes_ = {
-        NumberBox{txtFadeSpeed_, &DisplaySetting::FadeSpeed,
+        NumberBox{fadeSpeedBox_, &DisplaySetting::FadeSpeed,
                   QStringLiteral("スピードの値が不適切です。")},
-        NumberBox{txtWordLine_, &DisplaySetting::WordLine, QStringLiteral("列の値が不適切です。")},
-        NumberBox{txtEraseInterval_, &DisplaySetting::EraseInterval,
+        NumberBox{wordLineBox_, &DisplaySetting::WordLine, QStringLiteral("列の値が不適切です。")},
+        NumberBox{eraseIntervalBox_, &DisplaySetting::EraseInterval,
                   QStringLiteral("消去間隔の値が不適切です。")}};
     for (const NumberBox& box : boxes_) {
         connect(box.box, &QLineEdit::textChanged, &record_, &EditedRecord::MarkModified);
         connect(box.box, &TextBox::CheckDue, this, [this, box] { CheckNumberBox(box); });
     }
-    for (QRadioButton* option : optOff_) {
+    for (QRadioButton* option : eraseOptions_) {
         connect(option, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected) {
                 OnOptionSelected();
@@ -66,34 +66,34 @@ EraseDialog::EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* 
 }
 
 void EraseDialog::BuildControls() {
-    optOff_[0] = Option(0, QStringLiteral("フェードアウト"));
-    optOff_[1] = Option(1, QStringLiteral("列で設定する"));
-    optOff_[2] = Option(2, QStringLiteral("表示と同じ速度で消す"));
-    optOff_[3] = Option(3, QStringLiteral("1列を表示と関係なしに消す"));
-    txtFadeSpeed_ = NumberBoxNamed("txtWait2");
-    txtWordLine_ = NumberBoxNamed("txtWordLine");
-    txtEraseInterval_ = NumberBoxNamed("txtWait3");
+    eraseOptions_[0] = Option(0, QStringLiteral("フェードアウト"));
+    eraseOptions_[1] = Option(1, QStringLiteral("列で設定する"));
+    eraseOptions_[2] = Option(2, QStringLiteral("表示と同じ速度で消す"));
+    eraseOptions_[3] = Option(3, QStringLiteral("1列を表示と関係なしに消す"));
+    fadeSpeedBox_ = NumberBoxNamed("txtWait2");
+    wordLineBox_ = NumberBoxNamed("txtWordLine");
+    eraseIntervalBox_ = NumberBoxNamed("txtWait3");
 
     auto* frame = new QGroupBox(QStringLiteral("列の設定"));
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* howGroup = new QButtonGroup(this);
-    howGroup->addButton(optOff_[0]);
-    howGroup->addButton(optOff_[1]);
+    howGroup->addButton(eraseOptions_[0]);
+    howGroup->addButton(eraseOptions_[1]);
     auto* paceGroup = new QButtonGroup(frame);
-    paceGroup->addButton(optOff_[2]);
-    paceGroup->addButton(optOff_[3]);
+    paceGroup->addButton(eraseOptions_[2]);
+    paceGroup->addButton(eraseOptions_[3]);
     // The initial layout, before the record is loaded.
-    optOff_[1]->setChecked(true);
-    optOff_[3]->setChecked(true);
+    eraseOptions_[1]->setChecked(true);
+    eraseOptions_[3]->setChecked(true);
 
     auto* rows = new QHBoxLayout;
-    rows->addWidget(txtWordLine_);
+    rows->addWidget(wordLineBox_);
     rows->addWidget(new QLabel(QStringLiteral("列後")));
     rows->addStretch();
     // The erase interval is stored but no display uses it, so it never shows.
     auto* interval = new QHBoxLayout;
     const std::array<QWidget*, 3> intervalRow{new QLabel(QStringLiteral("消去間隔")),
-                                              txtEraseInterval_,
+                                              eraseIntervalBox_,
                                               new QLabel(QStringLiteral("ミリ秒"))};
     for (QWidget* widget : intervalRow) {
         interval->addWidget(widget);
@@ -101,15 +101,15 @@ void EraseDialog::BuildControls() {
     }
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(rows);
-    frameLayout->addWidget(optOff_[2]);
-    frameLayout->addWidget(optOff_[3]);
+    frameLayout->addWidget(eraseOptions_[2]);
+    frameLayout->addWidget(eraseOptions_[3]);
     frameLayout->addLayout(interval);
 
     auto* speed = new QHBoxLayout;
-    speed->addWidget(optOff_[0]);
+    speed->addWidget(eraseOptions_[0]);
     speed->addStretch();
     speed->addWidget(new QLabel(QStringLiteral("スピード")));
-    speed->addWidget(txtFadeSpeed_);
+    speed->addWidget(fadeSpeedBox_);
 
     // The row settings stand under their option, indented.
     auto* framed = new QHBoxLayout;
@@ -119,7 +119,7 @@ void EraseDialog::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(speed);
-    layout->addWidget(optOff_[1]);
+    layout->addWidget(eraseOptions_[1]);
     layout->addLayout(framed);
     layout->addLayout(OkButtonRow(*this));
 }
@@ -129,19 +129,19 @@ void EraseDialog::BuildControls() {
 void EraseDialog::Load() {
     const DisplaySetting& record = record_.Record();
     {
-        const QSignalBlocker fadeOut(optOff_[0]);
-        const QSignalBlocker sameSpeed(optOff_[2]);
-        optOff_[record.FadeOut ? 0 : 1]->setChecked(true);
-        optOff_[record.SameSpeed ? 2 : 3]->setChecked(true);
+        const QSignalBlocker fadeOut(eraseOptions_[0]);
+        const QSignalBlocker sameSpeed(eraseOptions_[2]);
+        eraseOptions_[record.FadeOut ? 0 : 1]->setChecked(true);
+        eraseOptions_[record.SameSpeed ? 2 : 3]->setChecked(true);
     }
-    txtFadeSpeed_->ShowChecked(QString::number(record.FadeSpeed));
-    txtEraseInterval_->ShowChecked(QString::number(record.EraseInterval));
-    txtWordLine_->ShowChecked(QString::number(record.WordLine));
+    fadeSpeedBox_->ShowChecked(QString::number(record.FadeSpeed));
+    eraseIntervalBox_->ShowChecked(QString::number(record.EraseInterval));
+    wordLineBox_->ShowChecked(QString::number(record.WordLine));
 }
 
 void EraseDialog::OnOptionSelected() {
-    const bool fadeOut = optOff_[0]->isChecked();
-    const bool sameSpeed = optOff_[2]->isChecked();
+    const bool fadeOut = eraseOptions_[0]->isChecked();
+    const bool sameSpeed = eraseOptions_[2]->isChecked();
     record_.Change([fadeOut, sameSpeed](DisplaySetting& record) {
         record.FadeOut = fadeOut;
         record.SameSpeed = sameSpeed;

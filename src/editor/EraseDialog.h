@@ -43,10 +43,10 @@ private:
     MessageBoxes& messages_;
 
     // 0 fade out / 1 by rows; in the frame, 2 at the display's pace / 3 a row at a time.
-    std::array<QRadioButton*, 4> optOff_{};
-    TextBox* txtFadeSpeed_ = nullptr;
-    TextBox* txtWordLine_ = nullptr;
-    TextBox* txtEraseInterval_ = nullptr;
+    std::array<QRadioButton*, 4> eraseOptions_{};
+    TextBox* fadeSpeedBox_ = nullptr;
+    TextBox* wordLineBox_ = nullptr;
+    TextBox* eraseIntervalBox_ = nullptr;
     std::array<NumberBox, 3> boxes_{};
 };
 

@@ -11,7 +11,7 @@ FontPreview FontPreviewOf(const DisplaySetting& record) {
     preview.Background = PackRGB(record.Colors[kBackgroundColor]);
     for (std::size_t digit = 0; digit < kDigitCount; ++digit) {
         PackedColor& color = preview.DigitColors[digit];
-        if (record.OneByOne) {
+        if (record.Mode == DisplayMode::OneByOne) {
             color = PackRGB(record.NumberColors[kOneByOneDigitColors + digit]);
         } else if (record.ColorType == ColorRule::DigitColors) {
             color = PackRGB(record.NumberColors[kGridDigitColors + digit]);

@@ -3,13 +3,13 @@
 
 namespace zeto {
 
-QString Last(const QString& path) {
+QString FileNameOf(const QString& path) {
     const qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
     return separator < 0 ? QString() : path.mid(separator + 1);
 }
 
 QString ListItemText(const DisplaySetting& record) {
-    return record.FilePath.isEmpty() ? QStringLiteral("初期設定") : Last(record.FilePath);
+    return record.FilePath.isEmpty() ? QStringLiteral("初期設定") : FileNameOf(record.FilePath);
 }
 
 }  // namespace zeto

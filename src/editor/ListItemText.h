@@ -11,7 +11,7 @@ namespace zeto {
 inline const QString kModifiedMark = QStringLiteral("(更新)");
 
 // The part of `path` after its last separator; empty when it has none.
-QString Last(const QString& path);
+QString FileNameOf(const QString& path);
 
 // "初期設定" for a record never saved, otherwise the name of its settings file.
 QString ListItemText(const DisplaySetting& record);

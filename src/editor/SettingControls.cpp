@@ -80,99 +80,99 @@ SettingControls::SettingControls(EditedRecord& record, const QString& programFol
     BuildControls();
 
     // Typing marks the record; the value is stored by the box's check.
-    for (TextBox* box : {txtDataFile_, txtSoundFolder_, txtWait_}) {
+    for (TextBox* box : {dataFileBox_, soundFolderBox_, waitBox_}) {
         connect(box, &QLineEdit::textChanged, &record_, &EditedRecord::MarkModified);
     }
-    connect(txtDataFile_, &TextBox::CheckDue, this, &SettingControls::CheckDataFile);
-    connect(txtWait_, &TextBox::CheckDue, this, &SettingControls::CheckWait);
-    connect(txtSoundFolder_, &TextBox::CheckDue, this, &SettingControls::CheckSoundFolderBox);
+    connect(dataFileBox_, &TextBox::CheckDue, this, &SettingControls::CheckDataFile);
+    connect(waitBox_, &TextBox::CheckDue, this, &SettingControls::CheckWait);
+    connect(soundFolderBox_, &TextBox::CheckDue, this, &SettingControls::CheckSoundFolderBox);
 
-    connect(cmdDataFile_, &QPushButton::clicked, this, &SettingControls::OnDataFileClicked);
-    connect(cmdSoundFolder_, &QPushButton::clicked, this, &SettingControls::OnSoundFolderClicked);
-    connect(cmdFont_, &QPushButton::clicked, this, &SettingControls::OnFontClicked);
-    connect(chkPlay_, &QCheckBox::toggled, this, &SettingControls::OnPlayChanged);
-    connect(chkOff_, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(dataFileButton_, &QPushButton::clicked, this, &SettingControls::OnDataFileClicked);
+    connect(soundFolderButton_, &QPushButton::clicked, this,
+            &SettingControls::OnSoundFolderClicked);
+    connect(fontButton_, &QPushButton::clicked, this, &SettingControls::OnFontClicked);
+    connect(playSoundCheck_, &QCheckBox::toggled, this, &SettingControls::OnPlayChanged);
+    connect(eraseCheck_, &QCheckBox::toggled, this, [this](bool checked) {
         record_.Change([checked](DisplaySetting& record) { record.EraseOn = checked; });
     });
-    for (int k = 0; k < static_cast<int>(chkRandom_.size()); ++k) {
-        connect(chkRandom_[k], &QCheckBox::toggled, this,
+    for (int k = 0; k < static_cast<int>(randomChecks_.size()); ++k) {
+        connect(randomChecks_[k], &QCheckBox::toggled, this,
                 [this, k](bool checked) { OnRandomChanged(k, checked); });
     }
-    for (int k = 0; k < static_cast<int>(cmdColor_.size()); ++k) {
-        connect(cmdColor_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
+    for (int k = 0; k < static_cast<int>(colorButtons_.size()); ++k) {
+        connect(colorButtons_[k], &QPushButton::clicked, this, [this, k] { OnColorClicked(k); });
     }
-    for (QRadioButton* option : optWord_) {
-        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+    for (const DisplayMode mode : {DisplayMode::OneByOne, DisplayMode::Grid}) {
+        connect(ModeOption(mode), &QRadioButton::toggled, this, [this, mode](bool selected) {
             if (selected) {
-                const bool oneByOne = optWord_[0]->isChecked();
-                record_.Change([oneByOne](DisplaySetting& record) { record.OneByOne = oneByOne; });
+                record_.Change([mode](DisplaySetting& record) { record.Mode = mode; });
             }
         });
     }
-    for (int k = 1; k < static_cast<int>(optGrad_.size()); ++k) {
-        connect(optGrad_[k], &QRadioButton::toggled, this, [this, k](bool selected) {
+    for (int k = 1; k < static_cast<int>(ruleOptions_.size()); ++k) {
+        connect(ruleOptions_[k], &QRadioButton::toggled, this, [this, k](bool selected) {
             if (selected) {
                 record_.Change(
                     [k](DisplaySetting& record) { record.ColorType = static_cast<ColorRule>(k); });
             }
         });
     }
-    connect(cmdGridDigits_, &QPushButton::clicked, this,
-            [this] { OpenDigitColors(DigitColorsDialog::kGridDigits); });
-    connect(cmdOneByOneDigits_, &QPushButton::clicked, this,
-            [this] { OpenDigitColors(DigitColorsDialog::kOneByOneDigits); });
-    connect(cmdOff_, &QPushButton::clicked, this, &SettingControls::OpenErase);
+    connect(gridDigitsButton_, &QPushButton::clicked, this,
+            [this] { OpenDigitColors(DisplayMode::Grid); });
+    connect(oneByOneDigitsButton_, &QPushButton::clicked, this,
+            [this] { OpenDigitColors(DisplayMode::OneByOne); });
+    connect(eraseButton_, &QPushButton::clicked, this, &SettingControls::OpenErase);
 }
 
 void SettingControls::BuildControls() {
-    txtDataFile_ = Named(new TextBox, QStringLiteral("txtDataFile"));
-    cmdDataFile_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdDataFile"));
-    chkPlay_ = Named(new QCheckBox(QStringLiteral("音をならす")), QStringLiteral("chkPlay"));
-    txtSoundFolder_ = Named(new TextBox, QStringLiteral("txtFolda"));
-    cmdSoundFolder_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdFolda"));
-    cmdFont_ =
+    dataFileBox_ = Named(new TextBox, QStringLiteral("txtDataFile"));
+    dataFileButton_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdDataFile"));
+    playSoundCheck_ = Named(new QCheckBox(QStringLiteral("音をならす")), QStringLiteral("chkPlay"));
+    soundFolderBox_ = Named(new TextBox, QStringLiteral("txtFolda"));
+    soundFolderButton_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdFolda"));
+    fontButton_ =
         Named(new QPushButton(QStringLiteral("表示文字のフォント")), QStringLiteral("cmdFont"));
-    txtWait_ = Named(new TextBox, QStringLiteral("txtWait"));
-    for (int k = 0; k < static_cast<int>(cmdColor_.size()); ++k) {
-        cmdColor_[k] = Named(new ColorButton, Indexed("cmdColor", k));
-        cmdColor_[k]->setFixedSize(kColorButtonSize);
+    waitBox_ = Named(new TextBox, QStringLiteral("txtWait"));
+    for (int k = 0; k < static_cast<int>(colorButtons_.size()); ++k) {
+        colorButtons_[k] = Named(new ColorButton, Indexed("cmdColor", k));
+        colorButtons_[k]->setFixedSize(kColorButtonSize);
     }
-    for (int k = 0; k < static_cast<int>(chkRandom_.size()); ++k) {
-        chkRandom_[k] = Named(new QCheckBox(kRandomCaption), Indexed("chkRandom", k));
+    for (int k = 0; k < static_cast<int>(randomChecks_.size()); ++k) {
+        randomChecks_[k] = Named(new QCheckBox(kRandomCaption), Indexed("chkRandom", k));
     }
 
     const QString dataFile = QStringLiteral("データファイル");
     const QString soundFolder = QStringLiteral("サウンドのあるフォルダ");
     auto* files = new QGridLayout;
     files->setVerticalSpacing(3);
-    files->addWidget(LabelFor(dataFile, txtDataFile_), 0, 0);
-    files->addWidget(txtDataFile_, 0, 1);
-    files->addWidget(cmdDataFile_, 0, 2);
-    NameInRow(cmdDataFile_, dataFile, kBrowseCaption);
-    files->addWidget(chkPlay_, 1, 0);
-    files->addWidget(LabelFor(soundFolder, txtSoundFolder_), 2, 0);
-    files->addWidget(txtSoundFolder_, 2, 1);
-    files->addWidget(cmdSoundFolder_, 2, 2);
-    NameInRow(cmdSoundFolder_, soundFolder, kBrowseCaption);
+    files->addWidget(LabelFor(dataFile, dataFileBox_), 0, 0);
+    files->addWidget(dataFileBox_, 0, 1);
+    files->addWidget(dataFileButton_, 0, 2);
+    NameInRow(dataFileButton_, dataFile, kBrowseCaption);
+    files->addWidget(playSoundCheck_, 1, 0);
+    files->addWidget(LabelFor(soundFolder, soundFolderBox_), 2, 0);
+    files->addWidget(soundFolderBox_, 2, 1);
+    files->addWidget(soundFolderButton_, 2, 2);
+    NameInRow(soundFolderButton_, soundFolder, kBrowseCaption);
 
     auto* interval = new QHBoxLayout;
     interval->addStretch();
-    interval->addWidget(LabelFor(QStringLiteral("表示間隔"), txtWait_));
+    interval->addWidget(LabelFor(QStringLiteral("表示間隔"), waitBox_));
     interval->addSpacing(4);
-    txtWait_->setMaximumWidth(60);
-    interval->addWidget(txtWait_);
+    waitBox_->setMaximumWidth(60);
+    interval->addWidget(waitBox_);
     interval->addWidget(new QLabel(QStringLiteral("ミリ秒")));
     files->addLayout(interval, 1, 1, 1, 2);
 
     const QString background = QStringLiteral("背景の色");
     auto* fontAndBackground = new QHBoxLayout;
-    fontAndBackground->addWidget(cmdFont_);
+    fontAndBackground->addWidget(fontButton_);
     fontAndBackground->addStretch();
     fontAndBackground->addWidget(new QLabel(background));
-    fontAndBackground->addWidget(cmdColor_[0]);
-    NameInRow(cmdColor_[0], background);
-    fontAndBackground->addWidget(chkRandom_[0]);
-    NameInRow(chkRandom_[0], background, kRandomCaption);
+    fontAndBackground->addWidget(colorButtons_[0]);
+    NameInRow(colorButtons_[0], background);
+    fontAndBackground->addWidget(randomChecks_[0]);
+    NameInRow(randomChecks_[0], background, kRandomCaption);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,30 +182,39 @@ void SettingControls::BuildControls() {
     layout->addWidget(BuildDisplayFrame());
 }
 
+QRadioButton* SettingControls::ModeOption(DisplayMode mode) const {
+    return mode == DisplayMode::OneByOne ? oneByOneOption_ : gridOption_;
+}
+
+QPushButton* SettingControls::DigitColorsButton(DisplayMode mode) const {
+    return mode == DisplayMode::OneByOne ? oneByOneDigitsButton_ : gridDigitsButton_;
+}
+
 // The frame "表示文字の設定": one character at a time, or tiled with its colour rule and erasing.
 QWidget* SettingControls::BuildDisplayFrame() {
     auto* frame = Named(new QGroupBox(QStringLiteral("表示文字の設定")), QStringLiteral("fraWord"));
-    optWord_[0] =
+    oneByOneOption_ =
         Named(new QRadioButton(QStringLiteral("1文字づつ表示する")), QStringLiteral("optWord0"));
-    optWord_[1] =
+    gridOption_ =
         Named(new QRadioButton(QStringLiteral("数字を敷き詰める")), QStringLiteral("optWord1"));
     auto* wordGroup = new QButtonGroup(frame);
-    wordGroup->addButton(optWord_[0]);
-    wordGroup->addButton(optWord_[1]);
+    wordGroup->addButton(oneByOneOption_);
+    wordGroup->addButton(gridOption_);
     KeepTabStopOnSelectedOption(*wordGroup);
-    cmdGridDigits_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
-    cmdOneByOneDigits_ =
+    gridDigitsButton_ =
+        Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
+    oneByOneDigitsButton_ =
         Named(new QPushButton(QStringLiteral("数字の色の設定")), QStringLiteral("cmdNumber1"));
-    chkOff_ =
+    eraseCheck_ =
         Named(new QCheckBox(QStringLiteral("一定文字数表示したら消す")), QStringLiteral("chkOff"));
-    cmdOff_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdOff"));
+    eraseButton_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdOff"));
 
     auto* oneByOne = new QHBoxLayout;
-    oneByOne->addWidget(optWord_[0]);
+    oneByOne->addWidget(oneByOneOption_);
     oneByOne->addStretch();
-    oneByOne->addWidget(cmdOneByOneDigits_);
-    oneByOne->addWidget(chkRandom_[kRandomOneByOneDigits]);
-    NameInRow(chkRandom_[kRandomOneByOneDigits], optWord_[0]->text(), kRandomCaption);
+    oneByOne->addWidget(oneByOneDigitsButton_);
+    oneByOne->addWidget(randomChecks_[kRandomOneByOneDigits]);
+    NameInRow(randomChecks_[kRandomOneByOneDigits], oneByOneOption_->text(), kRandomCaption);
 
     const std::array<QString, 5> gradCaptions{
         QString(), QStringLiteral("横のグラデーション"), QStringLiteral("縦のグラデーション"),
@@ -216,118 +225,121 @@ QWidget* SettingControls::BuildDisplayFrame() {
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(6, 4, 6, 4);
     gridLayout->setVerticalSpacing(2);
-    gradGroup_ = new QButtonGroup(grid);
+    ruleGroup_ = new QButtonGroup(grid);
     for (int k = 1; k <= 4; ++k) {
-        optGrad_[k] = Named(new QRadioButton(gradCaptions[k]), Indexed("optGrad", k));
-        gradGroup_->addButton(optGrad_[k], k);
-        gridLayout->addWidget(optGrad_[k], k - 1, 0);
+        ruleOptions_[k] = Named(new QRadioButton(gradCaptions[k]), Indexed("optGrad", k));
+        ruleGroup_->addButton(ruleOptions_[k], k);
+        gridLayout->addWidget(ruleOptions_[k], k - 1, 0);
     }
-    KeepTabStopOnSelectedOption(*gradGroup_);
+    KeepTabStopOnSelectedOption(*ruleGroup_);
     for (const ColorRule rule : kGradientRules) {
         const int k = static_cast<int>(rule);
-        lblGrad_[k] = Named(new QLabel(QStringLiteral("から")), Indexed("lblGrad", k));
-        gridLayout->addWidget(cmdColor_[GradientStartSlot(rule)], k - 1, 1);
-        gridLayout->addWidget(lblGrad_[k], k - 1, 2, Qt::AlignCenter);
-        gridLayout->addWidget(cmdColor_[GradientEndSlot(rule)], k - 1, 3);
-        gridLayout->addWidget(chkRandom_[RandomSlotOf(rule)], k - 1, 4);
-        NameInRow(cmdColor_[GradientStartSlot(rule)], gradCaptions[k], QStringLiteral("始めの色"));
-        NameInRow(cmdColor_[GradientEndSlot(rule)], gradCaptions[k], QStringLiteral("終わりの色"));
-        NameInRow(chkRandom_[RandomSlotOf(rule)], gradCaptions[k], kRandomCaption);
+        ruleLabels_[k] = Named(new QLabel(QStringLiteral("から")), Indexed("lblGrad", k));
+        gridLayout->addWidget(colorButtons_[GradientStartSlot(rule)], k - 1, 1);
+        gridLayout->addWidget(ruleLabels_[k], k - 1, 2, Qt::AlignCenter);
+        gridLayout->addWidget(colorButtons_[GradientEndSlot(rule)], k - 1, 3);
+        gridLayout->addWidget(randomChecks_[RandomSlotOf(rule)], k - 1, 4);
+        NameInRow(colorButtons_[GradientStartSlot(rule)], gradCaptions[k],
+                  QStringLiteral("始めの色"));
+        NameInRow(colorButtons_[GradientEndSlot(rule)], gradCaptions[k],
+                  QStringLiteral("終わりの色"));
+        NameInRow(randomChecks_[RandomSlotOf(rule)], gradCaptions[k], kRandomCaption);
     }
     const QString digitColors = gradCaptions[static_cast<std::size_t>(ColorRule::DigitColors)];
-    gridLayout->addWidget(cmdGridDigits_, 3, 1, 1, 3);
-    NameInRow(cmdGridDigits_, digitColors, cmdGridDigits_->text());
-    gridLayout->addWidget(chkRandom_[kRandomGridDigits], 3, 4);
-    NameInRow(chkRandom_[kRandomGridDigits], digitColors, kRandomCaption);
-    gridLayout->addWidget(chkOff_, 4, 0);
-    gridLayout->addWidget(cmdOff_, 4, 1, 1, 3);
-    NameInRow(cmdOff_, chkOff_->text(), cmdOff_->text());
+    gridLayout->addWidget(gridDigitsButton_, 3, 1, 1, 3);
+    NameInRow(gridDigitsButton_, digitColors, gridDigitsButton_->text());
+    gridLayout->addWidget(randomChecks_[kRandomGridDigits], 3, 4);
+    NameInRow(randomChecks_[kRandomGridDigits], digitColors, kRandomCaption);
+    gridLayout->addWidget(eraseCheck_, 4, 0);
+    gridLayout->addWidget(eraseButton_, 4, 1, 1, 3);
+    NameInRow(eraseButton_, eraseCheck_->text(), eraseButton_->text());
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(2);
     layout->addLayout(oneByOne);
-    layout->addWidget(optWord_[1]);
+    layout->addWidget(gridOption_);
     layout->addWidget(grid);
     return frame;
 }
 
 QList<QWidget*> SettingControls::TabOrder() const {
-    QList<QWidget*> order{txtDataFile_,
-                          cmdDataFile_,
-                          chkPlay_,
-                          txtWait_,
-                          txtSoundFolder_,
-                          cmdSoundFolder_,
-                          cmdFont_,
-                          cmdColor_[kBackgroundColor],
-                          chkRandom_[kRandomBackground],
-                          optWord_[0],
-                          cmdOneByOneDigits_,
-                          chkRandom_[kRandomOneByOneDigits],
-                          optWord_[1]};
+    QList<QWidget*> order{dataFileBox_,
+                          dataFileButton_,
+                          playSoundCheck_,
+                          waitBox_,
+                          soundFolderBox_,
+                          soundFolderButton_,
+                          fontButton_,
+                          colorButtons_[kBackgroundColor],
+                          randomChecks_[kRandomBackground],
+                          oneByOneOption_,
+                          oneByOneDigitsButton_,
+                          randomChecks_[kRandomOneByOneDigits],
+                          gridOption_};
     for (const ColorRule rule : kGradientRules) {
-        order << optGrad_[static_cast<std::size_t>(rule)] << cmdColor_[GradientStartSlot(rule)]
-              << cmdColor_[GradientEndSlot(rule)] << chkRandom_[RandomSlotOf(rule)];
+        order << ruleOptions_[static_cast<std::size_t>(rule)]
+              << colorButtons_[GradientStartSlot(rule)] << colorButtons_[GradientEndSlot(rule)]
+              << randomChecks_[RandomSlotOf(rule)];
     }
-    order << optGrad_[static_cast<std::size_t>(ColorRule::DigitColors)] << cmdGridDigits_
-          << chkRandom_[kRandomGridDigits] << chkOff_ << cmdOff_;
+    order << ruleOptions_[static_cast<std::size_t>(ColorRule::DigitColors)] << gridDigitsButton_
+          << randomChecks_[kRandomGridDigits] << eraseCheck_ << eraseButton_;
     return order;
 }
 
 void SettingControls::ShowRecord() {
     const DisplaySetting& record = record_.Record();
-    txtDataFile_->ShowChecked(record.DataFile);
-    chkPlay_->setChecked(record.PlaySound);
+    dataFileBox_->ShowChecked(record.DataFile);
+    playSoundCheck_->setChecked(record.PlaySound);
     // The enabling rule holds even when loading leaves the box as it was.
-    EnableSoundFolder(chkPlay_->isChecked());
-    txtSoundFolder_->ShowChecked(record.SoundFolder);
+    EnableSoundFolder(playSoundCheck_->isChecked());
+    soundFolderBox_->ShowChecked(record.SoundFolder);
 
     // Faces are painted only where the random box is unchecked before the boxes are loaded;
     // a box whose state then changes repaints through its handler.
-    if (!chkRandom_[kRandomBackground]->isChecked()) {
+    if (!randomChecks_[kRandomBackground]->isChecked()) {
         ShowColorFaces(kBackgroundColor, kBackgroundColor, record);
     }
     for (const ColorRule rule : kGradientRules) {
-        if (!chkRandom_[RandomSlotOf(rule)]->isChecked()) {
+        if (!randomChecks_[RandomSlotOf(rule)]->isChecked()) {
             ShowColorFaces(GradientStartSlot(rule), GradientEndSlot(rule), record);
         }
     }
-    for (int k = 0; k < static_cast<int>(chkRandom_.size()); ++k) {
-        chkRandom_[k]->setChecked(record.RandomFlags[k]);
+    for (int k = 0; k < static_cast<int>(randomChecks_.size()); ++k) {
+        randomChecks_[k]->setChecked(record.RandomFlags[k]);
     }
 
-    txtWait_->ShowChecked(QString::number(record.Wait));
-    optWord_[record.OneByOne ? 0 : 1]->setChecked(true);
+    waitBox_->ShowChecked(QString::number(record.Wait));
+    ModeOption(record.Mode)->setChecked(true);
     if (IsOfferedRule(record.ColorType)) {
-        optGrad_[static_cast<std::size_t>(record.ColorType)]->setChecked(true);
+        ruleOptions_[static_cast<std::size_t>(record.ColorType)]->setChecked(true);
     } else {
         // A hand-edited file may hold a colour rule that has no option: none is shown selected.
-        gradGroup_->setExclusive(false);
+        ruleGroup_->setExclusive(false);
         for (int k = 1; k <= 4; ++k) {
-            optGrad_[k]->setChecked(false);
+            ruleOptions_[k]->setChecked(false);
         }
-        gradGroup_->setExclusive(true);
+        ruleGroup_->setExclusive(true);
     }
-    chkOff_->setChecked(record.EraseOn);
+    eraseCheck_->setChecked(record.EraseOn);
 }
 
 void SettingControls::CommitTextBoxes() {
-    txtWait_->Check();
-    txtDataFile_->Check();
-    txtSoundFolder_->Check();
+    waitBox_->Check();
+    dataFileBox_->Check();
+    soundFolderBox_->Check();
 }
 
 void SettingControls::CommitChangedTextBoxes() {
-    txtWait_->CheckIfChanged();
-    txtDataFile_->CheckIfChanged();
-    txtSoundFolder_->CheckIfChanged();
+    waitBox_->CheckIfChanged();
+    dataFileBox_->CheckIfChanged();
+    soundFolderBox_->CheckIfChanged();
 }
 
 void SettingControls::ShowColorFaces(std::size_t first, std::size_t last,
                                      const DisplaySetting& record) {
     for (std::size_t k = first; k <= last; ++k) {
-        cmdColor_[k]->SetFace(PackRGB(record.Colors[k]));
+        colorButtons_[k]->SetFace(PackRGB(record.Colors[k]));
     }
 }
 
@@ -338,38 +350,40 @@ void SettingControls::OnPlayChanged(bool checked) {
 
 // The sound folder matters only while sounds play.
 void SettingControls::EnableSoundFolder(bool enabled) {
-    txtSoundFolder_->setEnabled(enabled);
-    cmdSoundFolder_->setEnabled(enabled);
+    soundFolderBox_->setEnabled(enabled);
+    soundFolderButton_->setEnabled(enabled);
 }
 
 void SettingControls::OnRandomChanged(int k, bool checked) {
     const auto slot = static_cast<std::size_t>(k);
     record_.Change([slot, checked](DisplaySetting& record) { record.RandomFlags[slot] = checked; });
-    if (slot == kRandomGridDigits || slot == kRandomOneByOneDigits) {
-        (slot == kRandomGridDigits ? cmdGridDigits_ : cmdOneByOneDigits_)->setEnabled(!checked);
-        return;
+    for (const DisplayMode mode : {DisplayMode::OneByOne, DisplayMode::Grid}) {
+        if (slot == DigitColorSlotsOf(mode).RandomFlag) {
+            DigitColorsButton(mode)->setEnabled(!checked);
+            return;
+        }
     }
     const auto rule = static_cast<ColorRule>(k);
     const std::size_t first =
         slot == kRandomBackground ? kBackgroundColor : GradientStartSlot(rule);
     const std::size_t last = slot == kRandomBackground ? kBackgroundColor : GradientEndSlot(rule);
     for (std::size_t c = first; c <= last; ++c) {
-        cmdColor_[c]->setEnabled(!checked);
+        colorButtons_[c]->setEnabled(!checked);
         if (checked) {
-            cmdColor_[c]->SetSystemFace();
+            colorButtons_[c]->SetSystemFace();
         }
     }
     if (!checked) {
         ShowColorFaces(first, last, record_.Record());
     }
     if (k > 0) {
-        lblGrad_[k]->setEnabled(!checked);
+        ruleLabels_[k]->setEnabled(!checked);
     }
 }
 
 void SettingControls::OnColorClicked(int k) {
-    const PackedColor color = dialogs_.ShowColor(cmdColor_[k]->Face());
-    cmdColor_[k]->SetFace(color);
+    const PackedColor color = dialogs_.ShowColor(colorButtons_[k]->Face());
+    colorButtons_[k]->SetFace(color);
     record_.Change([k, color](DisplaySetting& record) {
         record.Colors[static_cast<std::size_t>(k)] = UnpackRGB(color);
     });
@@ -392,7 +406,7 @@ void SettingControls::OnDataFileClicked() {
     const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), programFolder_, QString(),
                                             QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
     if (!path.isEmpty()) {
-        txtDataFile_->setText(path);
+        dataFileBox_->setText(path);
     }
 }
 
@@ -400,13 +414,13 @@ void SettingControls::OnDataFileClicked() {
 void SettingControls::OnSoundFolderClicked() {
     const QString folder = dialogs_.BrowseForFolder(kFolderBrowserTitle);
     if (!folder.isEmpty()) {
-        txtSoundFolder_->setText(folder);
+        soundFolderBox_->setText(folder);
     }
 }
 
 // Both dialogs are modal and owned by the settings window.
-void SettingControls::OpenDigitColors(int first) {
-    DigitColorsDialog dialog(record_, dialogs_, first, window());
+void SettingControls::OpenDigitColors(DisplayMode mode) {
+    DigitColorsDialog dialog(record_, dialogs_, mode, window());
     dialog.exec();
 }
 
@@ -416,7 +430,7 @@ void SettingControls::OpenErase() {
 }
 
 void SettingControls::CheckDataFile() {
-    const QString path = txtDataFile_->text();
+    const QString path = dataFileBox_->text();
     if (FileExists(path)) {
         record_.Store([&path](DisplaySetting& record) { record.DataFile = path; });
         return;
@@ -426,19 +440,19 @@ void SettingControls::CheckDataFile() {
 }
 
 void SettingControls::CheckWait() {
-    const std::optional<std::int16_t> wait = ParseWholeNumber(txtWait_->text());
+    const std::optional<std::int16_t> wait = ParseWholeNumber(waitBox_->text());
     if (!wait || *wait < 0) {
         messages_.Show(QStringLiteral("表示間隔の値がおかしいです。適当な値に訂正してください。"),
                        QStringLiteral("表示間隔"), MessageIcon::Warning);
         return;
     }
-    txtWait_->ShowChecked(QString::number(*wait));
+    waitBox_->ShowChecked(QString::number(*wait));
     record_.Store([wait](DisplaySetting& record) { record.Wait = *wait; });
 }
 
 void SettingControls::CheckSoundFolderBox() {
-    const SoundFolderCheck check = CheckSoundFolder(txtSoundFolder_->text());
-    txtSoundFolder_->ShowChecked(check.trimmed);
+    const SoundFolderCheck check = CheckSoundFolder(soundFolderBox_->text());
+    soundFolderBox_->ShowChecked(check.trimmed);
     switch (check.outcome) {
         case SoundFolderCheck::Outcome::Empty:
             messages_.Show(QStringLiteral("サウンドファイルが存在しません。"),
@@ -452,7 +466,7 @@ void SettingControls::CheckSoundFolderBox() {
             OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::Usable:
-            txtSoundFolder_->ShowChecked(check.folder);
+            soundFolderBox_->ShowChecked(check.folder);
             record_.Store([&check](DisplaySetting& record) { record.SoundFolder = check.folder; });
             return;
     }

@@ -49,11 +49,13 @@ private:
     void OnPlayChanged(bool checked);
     void EnableSoundFolder(bool enabled);
     void OnRandomChanged(int k, bool checked);
+    QRadioButton* ModeOption(DisplayMode mode) const;
+    QPushButton* DigitColorsButton(DisplayMode mode) const;
     void OnColorClicked(int k);
     void OnFontClicked();
     void OnDataFileClicked();
     void OnSoundFolderClicked();
-    void OpenDigitColors(int first);
+    void OpenDigitColors(DisplayMode mode);
     void OpenErase();
 
     void CheckDataFile();
@@ -65,24 +67,25 @@ private:
     Dialogs& dialogs_;
     MessageBoxes& messages_;
 
-    TextBox* txtDataFile_ = nullptr;
-    QPushButton* cmdDataFile_ = nullptr;
-    QCheckBox* chkPlay_ = nullptr;
-    TextBox* txtSoundFolder_ = nullptr;
-    QPushButton* cmdSoundFolder_ = nullptr;
-    QPushButton* cmdFont_ = nullptr;
-    TextBox* txtWait_ = nullptr;
-    std::array<ColorButton*, 7> cmdColor_{};
-    std::array<QCheckBox*, 6> chkRandom_{};
+    TextBox* dataFileBox_ = nullptr;
+    QPushButton* dataFileButton_ = nullptr;
+    QCheckBox* playSoundCheck_ = nullptr;
+    TextBox* soundFolderBox_ = nullptr;
+    QPushButton* soundFolderButton_ = nullptr;
+    QPushButton* fontButton_ = nullptr;
+    TextBox* waitBox_ = nullptr;
+    std::array<ColorButton*, 7> colorButtons_{};
+    std::array<QCheckBox*, 6> randomChecks_{};
     // Index 0 unused: the rule options and their "から" labels are numbered by ColorRule.
-    std::array<QRadioButton*, 5> optGrad_{};
-    std::array<QLabel*, 4> lblGrad_{};
-    std::array<QRadioButton*, 2> optWord_{};
-    QPushButton* cmdGridDigits_ = nullptr;
-    QPushButton* cmdOneByOneDigits_ = nullptr;
-    QCheckBox* chkOff_ = nullptr;
-    QPushButton* cmdOff_ = nullptr;
-    QButtonGroup* gradGroup_ = nullptr;
+    std::array<QRadioButton*, 5> ruleOptions_{};
+    std::array<QLabel*, 4> ruleLabels_{};
+    QRadioButton* oneByOneOption_ = nullptr;
+    QRadioButton* gridOption_ = nullptr;
+    QPushButton* gridDigitsButton_ = nullptr;
+    QPushButton* oneByOneDigitsButton_ = nullptr;
+    QCheckBox* eraseCheck_ = nullptr;
+    QPushButton* eraseButton_ = nullptr;
+    QButtonGroup* ruleGroup_ = nullptr;
 };
 
 }  // namespace zeto

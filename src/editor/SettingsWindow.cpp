@@ -101,7 +101,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     PlacePreview();
 
     connect(record_, &EditedRecord::MarkedModified, this, [this](int index) {
-        if (index < lstFile_->count()) {
+        if (index < fileList_->count()) {
             SetItemText(index, ItemText(index) + kModifiedMark);
         }
     });
@@ -127,7 +127,7 @@ void SettingsWindow::PlacePreview() {
     miniature->setFocusPolicy(Qt::NoFocus);
     miniature->setFixedSize(PreviewSize());
     static_cast<QHBoxLayout*>(content_->layout())->addWidget(miniature, 0, Qt::AlignTop);
-    ShowPreview(mnuPreview_->isChecked());
+    ShowPreview(previewAction_->isChecked());
 }
 
 // The screen's shape, 16:9, as tall as the controls; smaller in the same shape where the screen
@@ -152,10 +152,10 @@ void SettingsWindow::ShowPreview(bool shown) {
 // closes.
 void SettingsWindow::OnPreviewToggled(bool shown) {
     ShowPreview(shown);
-    const ProfileWriteResult written = WritePreviewShown(ConfigurationFile(state_), shown);
-    if (!written.Written) {
+    const Outcome written = WritePreviewShown(ConfigurationFile(state_), shown);
+    if (!written) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("プレビューの表示"), state_,
-                                  written.Reason);
+                                  written.Reason());
     }
 }
 
@@ -227,7 +227,7 @@ void SettingsWindow::FitOnScreen(QSize wanted) {
 // Tab follows the layout from the list down through the edited setting's controls.
 void SettingsWindow::SetTabOrder() {
     const QList<QWidget*> order =
-        QList<QWidget*>{lstFile_, cmdAddFile_, optRandom_[0], optRandom_[1]} +
+        QList<QWidget*>{fileList_, addFileButton_, orderOptions_[0], orderOptions_[1]} +
         controls_->TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
@@ -235,58 +235,58 @@ void SettingsWindow::SetTabOrder() {
 }
 
 QWidget* SettingsWindow::BuildListArea() {
-    lstFile_ = new QListWidget;
-    lstFile_->setObjectName(QStringLiteral("lstFile"));
+    fileList_ = new QListWidget;
+    fileList_->setObjectName(QStringLiteral("lstFile"));
     // As tall as the button and the order options beside it.
-    lstFile_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    lstFile_->setMinimumHeight(kListMinimumHeight);
-    lstFile_->setContextMenuPolicy(Qt::CustomContextMenu);
-    cmdAddFile_ = new QPushButton(QStringLiteral("追加"));
-    cmdAddFile_->setObjectName(QStringLiteral("cmdAddFile"));
-    optRandom_[0] = new QRadioButton(QStringLiteral("現在表示順に表示"));
-    optRandom_[0]->setObjectName(QStringLiteral("optRandom0"));
-    optRandom_[1] = new QRadioButton(QStringLiteral("ランダムに表示"));
-    optRandom_[1]->setObjectName(QStringLiteral("optRandom1"));
+    fileList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    fileList_->setMinimumHeight(kListMinimumHeight);
+    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    addFileButton_ = new QPushButton(QStringLiteral("追加"));
+    addFileButton_->setObjectName(QStringLiteral("cmdAddFile"));
+    orderOptions_[0] = new QRadioButton(QStringLiteral("現在表示順に表示"));
+    orderOptions_[0]->setObjectName(QStringLiteral("optRandom0"));
+    orderOptions_[1] = new QRadioButton(QStringLiteral("ランダムに表示"));
+    orderOptions_[1]->setObjectName(QStringLiteral("optRandom1"));
 
     auto* area = new QWidget;
     auto* order = new QButtonGroup(area);
-    order->addButton(optRandom_[0]);
-    order->addButton(optRandom_[1]);
+    order->addButton(orderOptions_[0]);
+    order->addButton(orderOptions_[1]);
     KeepTabStopOnSelectedOption(*order);
 
     // The order options stand beside the list, under its button.
     auto* side = new QVBoxLayout;
-    side->addWidget(cmdAddFile_);
+    side->addWidget(addFileButton_);
     side->addStretch();
-    side->addWidget(optRandom_[0]);
-    side->addWidget(optRandom_[1]);
+    side->addWidget(orderOptions_[0]);
+    side->addWidget(orderOptions_[1]);
 
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(2);
     auto* listLabel = new QLabel(QStringLiteral("表示するファイル一覧"));
     // Screen readers name the list after its label.
-    listLabel->setBuddy(lstFile_);
-    lstFile_->setAccessibleName(listLabel->text());
+    listLabel->setBuddy(fileList_);
+    fileList_->setAccessibleName(listLabel->text());
     layout->addWidget(listLabel, 0, 0, 1, 2);
-    layout->addWidget(lstFile_, 1, 0);
+    layout->addWidget(fileList_, 1, 0);
     layout->addLayout(side, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("右クリックでポップアップメニューが現れます。")), 2,
                       0, 1, 2);
 
-    connect(lstFile_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(fileList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
             // A value typed for the record being left is stored before the next one shows.
             controls_->CommitChangedTextBoxes();
             OnListSelected(row);
         }
     });
-    connect(lstFile_, &QListWidget::itemDoubleClicked, this, &SettingsWindow::SaveSelected);
-    connect(lstFile_, &QListWidget::customContextMenuRequested, this,
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, &SettingsWindow::SaveSelected);
+    connect(fileList_, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint& position) {
-                mnuListBox_->exec(lstFile_->viewport()->mapToGlobal(position));
+                listMenu_->exec(fileList_->viewport()->mapToGlobal(position));
             });
-    connect(cmdAddFile_, &QPushButton::clicked, this, &SettingsWindow::AddSettingsFile);
+    connect(addFileButton_, &QPushButton::clicked, this, &SettingsWindow::AddSettingsFile);
     return area;
 }
 
@@ -332,13 +332,13 @@ void SettingsWindow::BuildMenus() {
     BuildHelpMenu();
 
     // The list's pop-up menu; it never shows in the menu bar.
-    mnuListBox_ = new QMenu(QStringLiteral("リストボックス(&L)"), this);
-    mnuListBox_->setObjectName(QStringLiteral("mnuListBox"));
-    connect(AddAction(mnuListBox_, QStringLiteral("ファイルを追加(&A)"), "mnuListAdd"),
+    listMenu_ = new QMenu(QStringLiteral("リストボックス(&L)"), this);
+    listMenu_->setObjectName(QStringLiteral("mnuListBox"));
+    connect(AddAction(listMenu_, QStringLiteral("ファイルを追加(&A)"), "mnuListAdd"),
             &QAction::triggered, this, &SettingsWindow::AddSettingsFile);
-    connect(AddAction(mnuListBox_, QStringLiteral("ファイルを保存(&S)"), "mnuListSave"),
+    connect(AddAction(listMenu_, QStringLiteral("ファイルを保存(&S)"), "mnuListSave"),
             &QAction::triggered, this, &SettingsWindow::SaveSelected);
-    connect(AddAction(mnuListBox_, QStringLiteral("ファイルを削除(&D)"), "mnuListDelete"),
+    connect(AddAction(listMenu_, QStringLiteral("ファイルを削除(&D)"), "mnuListDelete"),
             &QAction::triggered, this, &SettingsWindow::DeleteSelected);
 }
 
@@ -358,10 +358,10 @@ void SettingsWindow::BuildEditMenu() {
     new ShortcutsBeforeTextBoxes(this, {cut, copy, paste});
 
     edit->addSeparator();
-    mnuPreview_ = AddAction(edit, QStringLiteral("プレビューを表示(&V)"), "mnuPreview");
-    mnuPreview_->setCheckable(true);
-    mnuPreview_->setChecked(ReadPreviewShown(ConfigurationFile(state_)));
-    connect(mnuPreview_, &QAction::toggled, this, &SettingsWindow::OnPreviewToggled);
+    previewAction_ = AddAction(edit, QStringLiteral("プレビューを表示(&V)"), "mnuPreview");
+    previewAction_->setCheckable(true);
+    previewAction_->setChecked(ReadPreviewShown(ConfigurationFile(state_)));
+    connect(previewAction_, &QAction::toggled, this, &SettingsWindow::OnPreviewToggled);
 }
 
 void SettingsWindow::BuildHelpMenu() {
@@ -389,13 +389,13 @@ void SettingsWindow::OpenHelpDocument(const QString& name) {
 // Fills the list from Settings, sets the order options from RandomOrder and shows the first record.
 void SettingsWindow::LoadList() {
     {
-        const QSignalBlocker blocker(lstFile_);
-        lstFile_->clear();
+        const QSignalBlocker blocker(fileList_);
+        fileList_->clear();
         for (const DisplaySetting& record : state_.Settings) {
-            lstFile_->addItem(ListItemText(record));
+            fileList_->addItem(ListItemText(record));
         }
     }
-    optRandom_[state_.RandomOrder ? 1 : 0]->setChecked(true);
+    orderOptions_[state_.RandomOrder ? 1 : 0]->setChecked(true);
     SelectListItem(0);
     state_.EditIndex = 0;
 }
@@ -403,8 +403,8 @@ void SettingsWindow::LoadList() {
 // Selects a list item from code and runs the selection handler, as a click would.
 void SettingsWindow::SelectListItem(int row) {
     {
-        const QSignalBlocker blocker(lstFile_);
-        lstFile_->setCurrentRow(row);
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(row);
     }
     OnListSelected(row);
 }
@@ -434,11 +434,11 @@ void SettingsWindow::OnRecordSelected(int index) {
 }
 
 QString SettingsWindow::ItemText(int row) const {
-    return lstFile_->item(row)->text();
+    return fileList_->item(row)->text();
 }
 
 void SettingsWindow::SetItemText(int row, const QString& text) {
-    lstFile_->item(row)->setText(text);
+    fileList_->item(row)->setText(text);
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

@@ -88,13 +88,13 @@ private:
     QScrollArea* scroll_ = nullptr;
     // The window's size without the preview, in pixels.
     QSize ownSize_;
-    QAction* mnuPreview_ = nullptr;
+    QAction* previewAction_ = nullptr;
     // What the preview was last told; nothing before the first time.
     std::optional<bool> previewRunning_;
-    QListWidget* lstFile_ = nullptr;
-    QPushButton* cmdAddFile_ = nullptr;
-    std::array<QRadioButton*, 2> optRandom_{};
-    QMenu* mnuListBox_ = nullptr;
+    QListWidget* fileList_ = nullptr;
+    QPushButton* addFileButton_ = nullptr;
+    std::array<QRadioButton*, 2> orderOptions_{};
+    QMenu* listMenu_ = nullptr;
     SettingControls* controls_ = nullptr;
     bool screenSaverRequested_ = false;
 };

@@ -31,7 +31,7 @@ void SettingsWindow::ResetList() {
 void SettingsWindow::AddDefaultRecord() {
     state_.Settings.emplace_back();
     SetDefaults(state_, static_cast<int>(state_.Settings.size()) - 1);
-    lstFile_->addItem(ListItemText(state_.Settings.back()));
+    fileList_->addItem(ListItemText(state_.Settings.back()));
 }
 
 void SettingsWindow::AddSettingsFile() {
@@ -40,19 +40,25 @@ void SettingsWindow::AddSettingsFile() {
     if (path.isEmpty()) {
         return;
     }
-    state_.Settings.emplace_back();
-    state_.Settings.back().FilePath = path;
-    if (LoadSettingsFile(state_, static_cast<int>(state_.Settings.size()) - 1, messages_)) {
-        lstFile_->addItem(Last(path));
-    } else {
-        state_.Settings.pop_back();
+    if (IsListed(state_, path)) {
+        messages_.Show(QStringLiteral("そのファイルはすでに一覧内に存在します。"),
+                       QStringLiteral("重複"), MessageIcon::Information);
+        return;
+    }
+    DisplaySetting record;
+    record.FilePath = path;
+    const Outcome read = ReadSettingsFile(record);
+    ShowReason(messages_, read);
+    if (read) {
+        state_.Settings.push_back(record);
+        fileList_->addItem(FileNameOf(path));
     }
 }
 
 // The record that takes the deleted one's place (or the new last one) is selected and shown, so
 // no command works on a removed record.
 void SettingsWindow::DeleteSelected() {
-    const int row = lstFile_->currentRow();
+    const int row = fileList_->currentRow();
     if (row < 0) {
         return;
     }
@@ -61,8 +67,8 @@ void SettingsWindow::DeleteSelected() {
         return;
     }
     {
-        const QSignalBlocker blocker(lstFile_);
-        delete lstFile_->takeItem(row);
+        const QSignalBlocker blocker(fileList_);
+        delete fileList_->takeItem(row);
     }
     state_.Settings.erase(state_.Settings.begin() + row);
     SelectListItem(std::min(row, static_cast<int>(state_.Settings.size()) - 1));
@@ -104,27 +110,27 @@ void SettingsWindow::SaveFile(int i) {
             return;
         }
         record.FilePath = path;
-        SetItemText(i, Last(path));
+        SetItemText(i, FileNameOf(path));
     }
     if (!record.Modified) {
         return;
     }
     record.Modified = false;
-    SetItemText(i, Last(record.FilePath));
-    QString error;
-    if (!WriteSettingsFile(state_, i, &error)) {
+    SetItemText(i, FileNameOf(record.FilePath));
+    const Outcome written = WriteSettingsFile(record, record.FilePath);
+    if (!written) {
         record.FilePath = previousPath;
         record.Modified = true;
         SetItemText(i, previousText);
-        messages_.Show(error, QStringLiteral("エラー"), MessageIcon::Warning);
+        ShowReason(messages_, written);
     }
 }
 
 void SettingsWindow::SaveConfiguration() {
-    const ProfileWriteResult saved = Save(state_, optRandom_[1]->isChecked());
-    if (!saved.Written) {
+    const Outcome saved = SaveFileList(state_, orderOptions_[1]->isChecked());
+    if (!saved) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_,
-                                  saved.Reason);
+                                  saved.Reason());
     }
 }
 

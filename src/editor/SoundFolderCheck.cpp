@@ -2,6 +2,7 @@
 #include "editor/SoundFolderCheck.h"
 
 #include "platform/CaseInsensitivePath.h"
+#include "platform/FolderPath.h"
 #include "settings/Configuration.h"
 
 namespace zeto {
@@ -16,10 +17,7 @@ SoundFolderCheck CheckSoundFolder(const QString& text) {
         check.outcome = SoundFolderCheck::Outcome::Empty;
         return check;
     }
-    QString folder = check.trimmed;
-    if (!folder.endsWith(QLatin1Char('/'))) {
-        folder += QLatin1Char('/');
-    }
+    const QString folder = WithTrailingSeparator(check.trimmed);
     // The saver finds a sound whose name differs only in letter case, so the check does too.
     for (int digit = 0; digit <= 9; ++digit) {
         if (!FileExists(

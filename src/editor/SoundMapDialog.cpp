@@ -37,17 +37,18 @@ SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QW
     rows->setHorizontalSpacing(6);
     const SoundMapRows map = ReadSoundMap(ConfigurationFile(state_));
     for (int r = 0; r < kRows; ++r) {
-        txtDis_[r] = new TextBox(map[r].Character);
-        txtDis_[r]->setObjectName(QStringLiteral("txtDis%1").arg(r));
-        txtDis_[r]->setFixedWidth(kCharacterBoxWidth);
-        txtFile_[r] = new TextBox(map[r].SoundName);
-        txtFile_[r]->setObjectName(QStringLiteral("txtFile%1").arg(r));
-        txtFile_[r]->setFixedWidth(kNameBoxWidth);
-        rows->addWidget(txtDis_[r], r, 0);
+        characterBoxes_[r] = new TextBox(map[r].Character);
+        characterBoxes_[r]->setObjectName(QStringLiteral("txtDis%1").arg(r));
+        characterBoxes_[r]->setFixedWidth(kCharacterBoxWidth);
+        soundNameBoxes_[r] = new TextBox(map[r].SoundName);
+        soundNameBoxes_[r]->setObjectName(QStringLiteral("txtFile%1").arg(r));
+        soundNameBoxes_[r]->setFixedWidth(kNameBoxWidth);
+        rows->addWidget(characterBoxes_[r], r, 0);
         rows->addWidget(new QLabel(QStringLiteral("の場合")), r, 1);
-        rows->addWidget(txtFile_[r], r, 2);
+        rows->addWidget(soundNameBoxes_[r], r, 2);
         rows->addWidget(new QLabel(QStringLiteral(".wav")), r, 3);
-        connect(txtDis_[r], &TextBox::CheckDue, this, [this, r] { KeepFirstCharacterOf(r); });
+        connect(characterBoxes_[r], &TextBox::CheckDue, this,
+                [this, r] { KeepFirstCharacterOf(r); });
     }
     rows->setColumnStretch(4, 1);
 
@@ -67,7 +68,7 @@ void SoundMapDialog::showEvent(QShowEvent* event) {
 }
 
 void SoundMapDialog::KeepFirstCharacterOf(int r) {
-    txtDis_[r]->ShowChecked(FirstCharacter(txtDis_[r]->text()));
+    characterBoxes_[r]->ShowChecked(FirstCharacter(characterBoxes_[r]->text()));
 }
 
 // When the file cannot be written the dialog stays open, so nothing typed is lost.
@@ -75,12 +76,13 @@ void SoundMapDialog::accept() {
     SoundMapRows rows;
     for (int r = 0; r < kRows; ++r) {
         KeepFirstCharacterOf(r);
-        rows[static_cast<std::size_t>(r)] = {txtDis_[r]->text(), txtFile_[r]->text()};
+        rows[static_cast<std::size_t>(r)] = {characterBoxes_[r]->text(),
+                                             soundNameBoxes_[r]->text()};
     }
-    const ProfileWriteResult written = WriteSoundMap(ConfigurationFile(state_), rows);
-    if (!written.Written) {
+    const Outcome written = WriteSoundMap(ConfigurationFile(state_), rows);
+    if (!written) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_,
-                                  written.Reason);
+                                  written.Reason());
         return;
     }
     QDialog::accept();

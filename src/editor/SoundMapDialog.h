@@ -33,8 +33,8 @@ private:
 
     const AppState& state_;
     MessageBoxes& messages_;
-    std::array<TextBox*, kRows> txtDis_{};
-    std::array<TextBox*, kRows> txtFile_{};
+    std::array<TextBox*, kRows> characterBoxes_{};
+    std::array<TextBox*, kRows> soundNameBoxes_{};
 };
 
 }  // namespace zeto

@@ -14,8 +14,9 @@ public:
     explicit PreviewHost(RandomSource::Clock clock) : random_(std::move(clock)) { clock_.start(); }
 
     long long Milliseconds() const override { return clock_.elapsed(); }
-    int ShowCursor(bool show) override { return show ? 0 : -1; }
-    void SetWindowPos() override {}
+    void HidePointer() override {}
+    void ShowPointer() override {}
+    void ShowOnTop() override {}
     void Show() override {}
     double Random() override { return random_.Next(); }
     void Reseed() override { random_.Reseed(); }

@@ -3,15 +3,13 @@
 
 #include <QFileInfo>
 
+#include "platform/FolderPath.h"
+
 namespace zeto {
 
 QString AppFolder() {
-    QString folder =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
-    if (!folder.endsWith(QLatin1Char('/'))) {
-        folder += QLatin1Char('/');
-    }
-    return folder;
+    return WithTrailingSeparator(
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath());
 }
 
 }  // namespace zeto

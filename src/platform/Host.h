@@ -9,11 +9,11 @@ public:
 
     // Milliseconds on a clock that never goes back, for how long a step has run.
     virtual long long Milliseconds() const = 0;
-    // Raises (true) or lowers (false) the pointer count and returns it; the pointer shows
-    // while the count is 0 or more.
-    virtual int ShowCursor(bool show) = 0;
+    // Hides the pointer over the saver's window until ShowPointer.
+    virtual void HidePointer() = 0;
+    virtual void ShowPointer() = 0;
     // Shows the window above all others without moving, sizing or activating it.
-    virtual void SetWindowPos() = 0;
+    virtual void ShowOnTop() = 0;
     // Shows the window and gives it the keyboard.
     virtual void Show() = 0;
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/Outcome.h"
+
 namespace zeto {
 
 enum class MessageIcon { Error, Warning, Information };
@@ -12,5 +14,12 @@ public:
     virtual ~MessageBoxes() = default;
     virtual void Show(const QString& text, const QString& title, MessageIcon icon) = 0;
 };
+
+// Shows the reason of an action that failed or was done only in part; nothing after a success.
+inline void ShowReason(MessageBoxes& messages, const Outcome& outcome) {
+    if (!outcome.Reason().isEmpty()) {
+        messages.Show(outcome.Reason(), QStringLiteral("エラー"), MessageIcon::Warning);
+    }
+}
 
 }  // namespace zeto

@@ -43,9 +43,7 @@ bool IsStorableName(const QString& name) {
 
 // The longest start of `text` that fits `limit` bytes in `encoding`, ending on a whole character.
 QString CutToBytes(const QString& text, qsizetype limit, TextEncoding encoding) {
-    const bool utf8 = encoding == TextEncoding::Utf8;
-    QStringEncoder encoder = utf8 ? QStringEncoder(QStringEncoder::Utf8)
-                                  : QStringEncoder("CP932", QStringEncoder::Flag::Stateless);
+    QStringEncoder encoder = EncoderFor(encoding);
     const QByteArray whole = encoder(text);
     if (whole.size() <= limit) {
         return text;
@@ -86,27 +84,23 @@ int ParseLeadingInt(const QString& text) {
 
 ProfileDocument ProfileDocument::Load(const QString& path) {
     FileContents contents = ReadRegularFile(path, kReadLimit);
-    switch (contents.Outcome) {
-        case FileContents::Status::Read:
-            return FromBytes(path, contents.Bytes);
-        case FileContents::Status::Cut: {
-            // The line cut at the limit would read as a shorter value: it is left out.
-            contents.Bytes.truncate(contents.Bytes.lastIndexOf('\n') + 1);
-            ProfileDocument document = FromBytes(path, contents.Bytes);
-            document.status_ = LoadStatus::TooLarge;
-            return document;
-        }
-        case FileContents::Status::Missing:
-        case FileContents::Status::NotRegular:
-            break;
-        case FileContents::Status::Failed: {
-            ProfileDocument document = FromBytes(path, QByteArrayView());
-            document.status_ = LoadStatus::Failed;
-            document.failure_ = contents.Error;
-            return document;
-        }
+    if (contents.NoFile) {
+        return FromBytes(path, QByteArrayView());
     }
-    return FromBytes(path, QByteArrayView());
+    if (!contents.Read) {
+        ProfileDocument document = FromBytes(path, QByteArrayView());
+        document.status_ = LoadStatus::Failed;
+        document.failure_ = contents.Read.Reason();
+        return document;
+    }
+    if (contents.Cut) {
+        // The line cut at the limit would read as a shorter value: it is left out.
+        contents.Bytes.truncate(contents.Bytes.lastIndexOf('\n') + 1);
+        ProfileDocument document = FromBytes(path, contents.Bytes);
+        document.status_ = LoadStatus::TooLarge;
+        return document;
+    }
+    return FromBytes(path, contents.Bytes);
 }
 
 ProfileDocument ProfileDocument::FromBytes(const QString& path, QByteArrayView bytes) {
@@ -296,37 +290,17 @@ QString ProfileDocument::Text() const {
     return text;
 }
 
-ProfileWriteResult ProfileDocument::Save() {
+Outcome ProfileDocument::Save() {
     switch (status_) {
         case LoadStatus::Read:
             break;
         case LoadStatus::TooLarge:
-            return {false, FileTooLargeReason(kReadLimit) +
-                               QStringLiteral("ファイルは変更していません。")};
+            return Outcome::Failure(FileTooLargeReason(kReadLimit) +
+                                    QStringLiteral("ファイルは変更していません。"));
         case LoadStatus::Failed:
-            return {false, FileErrorReason(path_, FileAccess::Read, failure_)};
+            return Outcome::Failure(failure_);
     }
-    const FileWriteResult result = ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
-    if (!result.Written) {
-        return {false, FileErrorReason(path_, FileAccess::Write, result.Error)};
-    }
-    return {true, QString()};
-}
-
-QString ReadProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& defaultValue, int bufferSize) {
-    return ProfileDocument::Load(file).ReadString(section, key, defaultValue, bufferSize);
-}
-
-int ReadProfileInt(const QString& file, const QString& section, const QString& key,
-                   int defaultValue) {
-    return ProfileDocument::Load(file).ReadInt(section, key, defaultValue);
-}
-
-bool WriteProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
-    ProfileDocument document = ProfileDocument::Load(file);
-    return document.SetString(section, key, value) && document.Save().Written;
+    return ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
 }
 
 }  // namespace zeto

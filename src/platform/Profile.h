@@ -14,13 +14,6 @@ namespace zeto {
 // Room for a value of 4095 bytes and its terminating NUL: a Linux path is up to 4096 bytes.
 inline constexpr int kProfileValueBufferSize = 4096;
 
-struct [[nodiscard]] ProfileWriteResult {
-    bool Written = false;
-    QString Reason;  // why not, as a Japanese sentence for a message that names the file
-
-    explicit operator bool() const { return Written; }
-};
-
 // A profile file read once into memory: values are looked up and set there, and the file is
 // written back whole with one atomic replace. Lines the program does not touch (comments, unknown
 // keys, the spelling of existing keys, line endings) are written back as they were, in the
@@ -66,7 +59,7 @@ public:
 
     // Writes the document over its file in one atomic replace. A document read only in part, or
     // not at all, is not written: the file would lose what was not read.
-    ProfileWriteResult Save();
+    Outcome Save();
 
 private:
     enum class LineKind { Other, Section, Key };
@@ -91,20 +84,10 @@ private:
 
     QString path_;
     LoadStatus status_ = LoadStatus::Read;
-    QFileDevice::FileError failure_ = QFileDevice::NoError;  // why the file could not be read
+    QString failure_;  // why the file could not be read
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_;  // folded name -> first section of that name
 };
-
-// One value read from, or written to, a profile file in one go.
-QString ReadProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& defaultValue, int bufferSize = kProfileValueBufferSize);
-int ReadProfileInt(const QString& file, const QString& section, const QString& key,
-                   int defaultValue);
-// False when the file cannot be read whole or replaced, or when a name or the value cannot be
-// stored in a profile line; the file is then unchanged.
-[[nodiscard]] bool WriteProfileString(const QString& file, const QString& section,
-                                      const QString& key, const QString& value);
 
 }  // namespace zeto

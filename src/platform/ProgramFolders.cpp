@@ -8,17 +8,14 @@
 #include <cerrno>
 
 #include "platform/AppFolder.h"
+#include "platform/FolderPath.h"
 
 namespace zeto {
 
 namespace {
 
-QString WithTrailingSeparator(const QString& folder) {
-    QString cleaned = QDir::cleanPath(folder);
-    if (!cleaned.endsWith(QLatin1Char('/'))) {
-        cleaned += QLatin1Char('/');
-    }
-    return cleaned;
+QString CleanFolder(const QString& folder) {
+    return WithTrailingSeparator(QDir::cleanPath(folder));
 }
 
 }  // namespace
@@ -26,15 +23,15 @@ QString WithTrailingSeparator(const QString& folder) {
 ProgramFolders FindProgramFolders(const QString& programFolder, const QString& installedData,
                                   const QString& settingsOverride,
                                   const QString& userConfigFolder) {
-    const QString dataFolder = WithTrailingSeparator(programFolder + installedData);
+    const QString dataFolder = CleanFolder(programFolder + installedData);
     ProgramFolders folders;
     if (QFileInfo(dataFolder + QStringLiteral("zeto.txt")).isFile()) {
-        folders = {dataFolder, WithTrailingSeparator(userConfigFolder + QStringLiteral("/zeto"))};
+        folders = {dataFolder, CleanFolder(userConfigFolder + QStringLiteral("/zeto"))};
     } else {
         folders = {programFolder, programFolder};
     }
     if (!settingsOverride.isEmpty()) {
-        folders.Settings = WithTrailingSeparator(QDir(settingsOverride).absolutePath());
+        folders.Settings = CleanFolder(QDir(settingsOverride).absolutePath());
     }
     return folders;
 }

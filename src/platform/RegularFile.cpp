@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "platform/FileErrorReason.h"
+
 namespace zeto {
 
 namespace {
@@ -90,23 +92,24 @@ bool OpenRegularFile(const QString& path, QFile& file) {
 
 FileContents ReadRegularFile(const QString& path, qsizetype limit) {
     FileContents contents;
+    const auto fail = [&](QFileDevice::FileError error) {
+        contents.Read = Outcome::Failure(FileErrorReason(path, FileAccess::Read, error));
+        contents.Bytes.clear();
+        return contents;
+    };
     struct stat status {};
     if (NamesNoFile(path) || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
         const int error = NamesNoFile(path) ? ENOENT : errno;
-        contents.Outcome =
-            error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
-        contents.Error = ErrorOf(error);
-        return contents;
+        contents.NoFile = error == ENOENT;
+        return fail(ErrorOf(error));
     }
     if (!S_ISREG(status.st_mode)) {
-        contents.Outcome = FileContents::Status::NotRegular;
-        return contents;
+        contents.NoFile = true;
+        return fail(QFileDevice::NoError);
     }
     QFile file;
     if (!OpenRegularFile(path, file)) {
-        contents.Outcome = FileContents::Status::Failed;
-        contents.Error = ErrorOf(errno);
-        return contents;
+        return fail(ErrorOf(errno));
     }
     // One byte past the limit tells a cut file from one that just fits.
     while (contents.Bytes.size() <= limit) {
@@ -118,41 +121,39 @@ FileContents ReadRegularFile(const QString& path, qsizetype limit) {
         contents.Bytes += piece;
     }
     if (file.error() != QFileDevice::NoError) {
-        contents.Outcome = FileContents::Status::Failed;
-        contents.Error = file.error();
-        contents.Bytes.clear();
-        return contents;
+        return fail(file.error());
     }
     if (contents.Bytes.size() > limit) {
-        contents.Outcome = FileContents::Status::Cut;
+        contents.Cut = true;
         contents.Bytes.truncate(limit);
-        return contents;
     }
-    contents.Outcome = FileContents::Status::Read;
     return contents;
 }
 
-FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+Outcome ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    const auto fail = [&](QFileDevice::FileError error) {
+        return Outcome::Failure(FileErrorReason(path, FileAccess::Write, error));
+    };
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
-        return {false, QFileDevice::OpenError};
+        return fail(QFileDevice::OpenError);
     }
     QSaveFile file(path);
     // Unbuffered: a buffered write that fails on a full disk is not seen by commit(), which would
     // then rename the short temporary file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return {false, file.error()};
+        return fail(file.error());
     }
     KeepOwner(path, file.handle());
     if (file.write(bytes) != bytes.size()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
-        return {false, error};
+        return fail(error);
     }
     if (!file.commit()) {
-        return {false, file.error()};
+        return fail(file.error());
     }
-    return {true, QFileDevice::NoError};
+    return Outcome::Success();
 }
 
 }  // namespace zeto

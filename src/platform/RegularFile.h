@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include "platform/Outcome.h"
+
 namespace zeto {
 
 // True for a path no file can have: an empty one, or one holding a NUL character, which the
@@ -21,28 +23,18 @@ bool IsRegularFile(const QString& path);
 bool OpenRegularFile(const QString& path, QFile& file);
 
 struct FileContents {
-    enum class Status {
-        Read,        // the whole file is in Bytes
-        Cut,         // the file is longer than the limit; Bytes holds its start
-        Missing,     // no such file
-        NotRegular,  // a folder, FIFO, device or socket
-        Failed,      // it could not be opened or read; Error says why
-    };
-    Status Outcome = Status::Missing;
+    Outcome Read = Outcome::Success();  // why not, naming no path, when nothing could be read
     QByteArray Bytes;
-    QFileDevice::FileError Error = QFileDevice::NoError;
+    bool Cut = false;     // the file is longer than the limit; Bytes holds its start
+    bool NoFile = false;  // nothing, or no regular file (a folder, FIFO, device), at the path
 };
 
 // At most `limit` bytes of `path`, read once.
 FileContents ReadRegularFile(const QString& path, qsizetype limit);
 
-struct [[nodiscard]] FileWriteResult {
-    bool Written = false;
-    QFileDevice::FileError Error = QFileDevice::NoError;  // why, when not written
-};
-
 // Writes `bytes` beside `path` and renames them over it, so the old content stays whole when
-// anything fails, a full disk included. Only a regular file, or no file yet, is replaced.
-FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+// anything fails, a full disk included. Only a regular file, or no file yet, is replaced. The
+// reason of a failure names no path.
+Outcome ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
 }  // namespace zeto

@@ -133,9 +133,15 @@ DecodedText DecodeText(QByteArrayView bytes) {
     return {text, decoder.Encoding()};
 }
 
+QStringEncoder EncoderFor(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8
+               ? QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
+               : QStringEncoder(kCp932Name, QStringEncoder::Flag::Stateless);
+}
+
 EncodedText EncodeText(const QString& text, TextEncoding preferred) {
     if (preferred == TextEncoding::Cp932) {
-        QStringEncoder cp932(kCp932Name);
+        QStringEncoder cp932 = EncoderFor(TextEncoding::Cp932);
         const QByteArray bytes = cp932(text);
         if (!cp932.hasError() && DecodeText(bytes).Text == text) {
             return {bytes, TextEncoding::Cp932};

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace zeto {
 
@@ -44,6 +45,9 @@ struct DecodedText {
     QString Text;
     TextEncoding Encoding = TextEncoding::Utf8;
 };
+
+// An encoder to `encoding` for whole texts.
+QStringEncoder EncoderFor(TextEncoding encoding);
 
 // A whole text, by the rules of TextDecoder.
 DecodedText DecodeText(QByteArrayView bytes);

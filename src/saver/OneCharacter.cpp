@@ -8,10 +8,16 @@
 
 namespace zeto {
 
+namespace {
+
+constexpr DigitColorSlots kSlots = DigitColorSlotsOf(DisplayMode::OneByOne);
+
+}  // namespace
+
 void PrepareOneByOne(SaverRun& saver) {
     DisplaySetting& record = saver.Record();
-    for (std::size_t i = kOneByOneDigitColors; i < kOneByOneDigitColors + kDigitCount; ++i) {
-        if (record.RandomFlags[kRandomOneByOneDigits]) {
+    for (std::size_t i = kSlots.FirstColor; i < kSlots.FirstColor + kDigitCount; ++i) {
+        if (record.RandomFlags[kSlots.RandomFlag]) {
             saver.Services.Reseed();
             record.NumberColors[i] = RandomColor(saver.Services);
         }
@@ -20,7 +26,7 @@ void PrepareOneByOne(SaverRun& saver) {
 }
 
 PackedColor OneByOneColor(const SaverRun& saver, const QString& character) {
-    return DigitColor(saver.Run.Palette, kOneByOneDigitColors, character);
+    return DigitColor(saver.Run.Palette, kSlots.FirstColor, character);
 }
 
 OneByOneDisplay::OneByOneDisplay(SaverRun& saver)

@@ -22,8 +22,8 @@ Q_LOGGING_CATEGORY(cycleLog, "zeto.saver", QtWarningMsg)
 }  // namespace
 
 void StartScreenSaver(SaverRun& saver) {
-    saver.Services.SetWindowPos();
-    HidePointer(saver.Services);
+    saver.Services.ShowOnTop();
+    saver.Services.HidePointer();
     saver.Run.SoundMap = ReadSoundMap(ConfigurationFile(saver.State));
     saver.Services.Show();
 }
@@ -60,7 +60,7 @@ int CycleSteps::Step() {
 void CycleSteps::StartNextCycle() {
     cycleTime_.start();
     StartCycle(saver_);
-    if (saver_.Record().OneByOne) {
+    if (saver_.Record().Mode == DisplayMode::OneByOne) {
         PrepareOneByOne(saver_);
         oneByOne_ = std::make_unique<OneByOneDisplay>(saver_);
     } else if (!saver_.Run.Text.AtEnd()) {
@@ -87,18 +87,8 @@ long long CycleSteps::Shown() const {
     return grid_ ? grid_->Shown() : 0;
 }
 
-void HidePointer(Host& host) {
-    while (host.ShowCursor(false) >= 0) {
-    }
-}
-
-void ShowPointer(Host& host) {
-    while (host.ShowCursor(true) < 0) {
-    }
-}
-
 void OnCharacterKey(SaverRun& saver) {
-    ShowPointer(saver.Services);
+    saver.Services.ShowPointer();
     saver.Services.End();
 }
 
@@ -110,7 +100,7 @@ void OnPointerMove(SaverRun& saver, double x, double y) {
         run.MouseSeen = true;
     }
     if (std::abs(x - run.MouseX) > kPointerSlack || std::abs(y - run.MouseY) > kPointerSlack) {
-        ShowPointer(saver.Services);
+        saver.Services.ShowPointer();
         saver.Services.End();
     }
 }

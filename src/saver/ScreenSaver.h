@@ -39,9 +39,6 @@ private:
     QElapsedTimer cycleTime_;
 };
 
-void HidePointer(Host& host);
-void ShowPointer(Host& host);
-
 // A key that types a character ends the run.
 void OnCharacterKey(SaverRun& saver);
 // Moving the pointer more than 5 twips from where it was first seen ends the run.

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "platform/Profile.h"
 #include "platform/RegularFile.h"
@@ -43,7 +44,8 @@ QString IndexedKey(const QString& word, int index) {
 
 // The file is read once; every listed path is checked against the ones kept so far through a
 // hash set, so a long list loads in time proportional to its length.
-void LoadConfiguration(AppState& state, MessageBoxes& messages) {
+std::vector<Outcome> LoadConfiguration(AppState& state) {
+    std::vector<Outcome> problems;
     const ProfileDocument configuration = ProfileDocument::Load(ConfigurationFile(state));
     state.RandomOrder = ToBool(ReadStoredInteger(configuration, kOrderSection, kOrderKey));
     const int count = ReadStoredInteger(configuration, kListSection, QStringLiteral("FileSuu"));
@@ -56,9 +58,16 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages) {
         record = DisplaySetting{};
         record.FilePath = WithoutTrailingNulls(configuration.ReadString(
             kListSection, IndexedKey(QStringLiteral("File"), i), QString()));
-        // A duplicate is skipped here without a message, so the reader's own check is not needed.
-        if (FileExists(record.FilePath) && !kept.contains(record.FilePath) &&
-            ReadSettingsFile(record, messages)) {
+        // A duplicate is skipped without a message.
+        if (!FileExists(record.FilePath) || kept.contains(record.FilePath)) {
+            continue;
+        }
+        Outcome read = ReadSettingsFile(record);
+        const bool keep = read.Ok();
+        if (!read.Reason().isEmpty()) {
+            problems.push_back(std::move(read));
+        }
+        if (keep) {
             kept.insert(record.FilePath);
             state.Settings.emplace_back();
         }
@@ -69,9 +78,10 @@ void LoadConfiguration(AppState& state, MessageBoxes& messages) {
     } else {
         SetDefaults(state, 0);
     }
+    return problems;
 }
 
-ProfileWriteResult Save(const AppState& state, bool randomOrderSelected) {
+Outcome SaveFileList(const AppState& state, bool randomOrderSelected) {
     ProfileDocument configuration = ProfileDocument::Load(ConfigurationFile(state));
     bool stored = configuration.SetString(kListSection, QStringLiteral("Filesuu"),
                                           QString::number(state.Settings.size()));
@@ -82,11 +92,11 @@ ProfileWriteResult Save(const AppState& state, bool randomOrderSelected) {
     }
     stored &= configuration.SetString(kOrderSection, kOrderKey,
                                       QString::number(ToBit(randomOrderSelected)));
-    ProfileWriteResult result = configuration.Save();
-    if (result.Written && !stored) {
-        return {false, QStringLiteral("改行を含むパスは一覧に保存できません。")};
+    Outcome saved = configuration.Save();
+    if (saved && !stored) {
+        return Outcome::Failure(QStringLiteral("改行を含むパスは一覧に保存できません。"));
     }
-    return result;
+    return saved;
 }
 
 bool FileExists(const QString& path) {

@@ -41,7 +41,7 @@ void SetDefaults(AppState& state, int index) {
     record.FadeSpeed = 10;
     record.EraseInterval = 10;
     record.WordLine = 2;
-    record.OneByOne = true;
+    record.Mode = DisplayMode::OneByOne;
     record.EraseOn = true;
     record.FadeOut = true;
     record.SameSpeed = true;

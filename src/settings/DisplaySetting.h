@@ -58,6 +58,21 @@ inline constexpr std::size_t kGridDigitColors = 0;
 inline constexpr std::size_t kOneByOneDigitColors = 10;
 inline constexpr std::size_t kDigitCount = 10;
 
+// How a cycle shows its characters: one at a time in the middle of the screen, or tiled over a
+// grid. Settings files hold it as a flag, 1 for one by one.
+enum class DisplayMode { OneByOne, Grid };
+
+// A display's digit colours: the random flag that governs them and the first of their ten slots.
+struct DigitColorSlots {
+    std::size_t RandomFlag;
+    std::size_t FirstColor;
+};
+constexpr DigitColorSlots DigitColorSlotsOf(DisplayMode mode) {
+    return mode == DisplayMode::OneByOne
+               ? DigitColorSlots{kRandomOneByOneDigits, kOneByOneDigitColors}
+               : DigitColorSlots{kRandomGridDigits, kGridDigitColors};
+}
+
 struct DisplaySetting {
     QString FilePath;     // settings file read from or last saved to; empty when never saved
     QString DataFile;     // data text whose characters are shown
@@ -72,7 +87,7 @@ struct DisplaySetting {
     std::int16_t FadeSpeed = 0;
     std::int16_t EraseInterval = 0;  // ms; stored only
     std::int16_t WordLine = 0;       // rows the row erase lags behind
-    bool OneByOne = false;
+    DisplayMode Mode = DisplayMode::Grid;
     bool EraseOn = false;
     bool FadeOut = false;
     bool SameSpeed = false;

@@ -1,6 +1,7 @@
 // Reading and writing whether the settings window shows its preview.
 #include "settings/PreviewChoice.h"
 
+#include "platform/Profile.h"
 #include "settings/StoredFlags.h"
 
 namespace zeto {
@@ -16,7 +17,7 @@ bool ReadPreviewShown(const QString& configurationFile) {
     return ToBool(ProfileDocument::Load(configurationFile).ReadInt(kSection, kKey, 1));
 }
 
-ProfileWriteResult WritePreviewShown(const QString& configurationFile, bool shown) {
+Outcome WritePreviewShown(const QString& configurationFile, bool shown) {
     ProfileDocument configuration = ProfileDocument::Load(configurationFile);
     // A section and key of our own and a digit always fit in a profile line.
     static_cast<void>(configuration.SetString(kSection, kKey, QString::number(ToBit(shown))));

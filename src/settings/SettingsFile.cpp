@@ -2,6 +2,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -22,6 +23,14 @@ const QString kLineEnd = QStringLiteral("\r\n");
 constexpr qsizetype kColumnWidth = 14;
 // A settings file is under a kilobyte; anything past a megabyte is some other kind of file.
 constexpr qsizetype kSettingsFileLimit = 1024 * 1024;
+
+// The file's flag for the display mode: 1 one by one; any other number reads as the grid.
+int ModeFlag(DisplayMode mode) {
+    return ToBit(mode == DisplayMode::OneByOne);
+}
+DisplayMode ModeOfFlag(std::int16_t flag) {
+    return ToBool(flag) ? DisplayMode::OneByOne : DisplayMode::Grid;
+}
 
 // Sign position (space or minus), digits, one space: 1 is " 1 ", -1 is "-1 ".
 QString NumberText(int value) {
@@ -82,7 +91,7 @@ QString SettingsText(const DisplaySetting& record) {
     text += ColumnLine({static_cast<std::int16_t>(record.ColorType), record.Wait, record.FadeSpeed,
                         record.EraseInterval, record.WordLine});
     text += ColumnLine({ToBit(record.EraseOn), ToBit(record.FadeOut), ToBit(record.SameSpeed),
-                        ToBit(record.OneByOne)});
+                        ModeFlag(record.Mode)});
     return text;
 }
 
@@ -100,12 +109,6 @@ QString FieldWithQuote(const DisplaySetting& record) {
         }
     }
     return QString();
-}
-
-void ShowWrongKind(MessageBoxes& messages) {
-    messages.Show(
-        QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"),
-        QStringLiteral("エラー"), MessageIcon::Warning);
 }
 
 QString WriteFailure(const QString& path, const QString& reason) {
@@ -205,19 +208,15 @@ bool ReadFields(FieldReader& reader, DisplaySetting& record) {
     record.EraseOn = ToBool(eraseLine[0]);
     record.FadeOut = ToBool(eraseLine[1]);
     record.SameSpeed = ToBool(eraseLine[2]);
-    record.OneByOne = ToBool(eraseLine[3]);
+    record.Mode = ModeOfFlag(eraseLine[3]);
     return true;
 }
 
 }  // namespace
 
-bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) {
-    const DisplaySetting& record = state.Settings.at(static_cast<std::size_t>(index));
+Outcome WriteSettingsFile(const DisplaySetting& record, const QString& path) {
     const auto fail = [&](const QString& reason) {
-        if (errorMessage) {
-            *errorMessage = WriteFailure(record.FilePath, reason);
-        }
-        return false;
+        return Outcome::Failure(WriteFailure(path, reason));
     };
     const QString quotedField = FieldWithQuote(record);
     if (!quotedField.isEmpty()) {
@@ -227,62 +226,45 @@ bool WriteSettingsFile(const AppState& state, int index, QString* errorMessage) 
                 .arg(quotedField));
     }
     // A file read as CP932 stays CP932 while every character fits, so Windows still reads it.
-    const FileWriteResult written = ReplaceFileContents(
-        record.FilePath, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
-    if (!written.Written) {
-        return fail(FileErrorReason(record.FilePath, FileAccess::Write, written.Error));
+    const Outcome written =
+        ReplaceFileContents(path, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
+    if (!written) {
+        return fail(written.Reason());
     }
-    return true;
+    return Outcome::Success();
 }
 
-bool LoadSettingsFile(AppState& state, int index, MessageBoxes& messages) {
-    DisplaySetting& record = state.Settings.at(static_cast<std::size_t>(index));
-    for (int earlier = 0; earlier < index; ++earlier) {
-        if (state.Settings[static_cast<std::size_t>(earlier)].FilePath == record.FilePath) {
-            messages.Show(QStringLiteral("そのファイルはすでに一覧内に存在します。"),
-                          QStringLiteral("重複"), MessageIcon::Information);
-            return false;
-        }
-    }
-    return ReadSettingsFile(record, messages);
+bool IsListed(const AppState& state, const QString& path) {
+    return std::any_of(state.Settings.begin(), state.Settings.end(),
+                       [&](const DisplaySetting& record) { return record.FilePath == path; });
 }
 
-bool ReadSettingsFile(DisplaySetting& record, MessageBoxes& messages) {
+Outcome ReadSettingsFile(DisplaySetting& record) {
     const FileContents contents = ReadRegularFile(record.FilePath, kSettingsFileLimit);
-    const auto showNotOpened = [&](const QString& reason) {
-        messages.Show(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
-                          .arg(QDir::toNativeSeparators(record.FilePath), reason),
-                      QStringLiteral("エラー"), MessageIcon::Warning);
+    const auto notOpened = [&](const QString& reason) {
+        return Outcome::Failure(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(record.FilePath), reason));
     };
-    switch (contents.Outcome) {
-        case FileContents::Status::Read:
-        case FileContents::Status::Cut:
-            break;
-        case FileContents::Status::Missing:
-        case FileContents::Status::NotRegular:
-        case FileContents::Status::Failed:
-            showNotOpened(FileErrorReason(record.FilePath, FileAccess::Read, contents.Error));
-            return false;
+    if (!contents.Read) {
+        return notOpened(contents.Read.Reason());
     }
 
     const DecodedText decoded = DecodeText(contents.Bytes);
     FieldReader reader(decoded.Text);
     if (reader.ReadText() != kKindWord) {
-        ShowWrongKind(messages);
-        return false;
+        return Outcome::Failure(
+            QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"));
     }
     // One that starts like a settings file is one, only too large to read.
-    if (contents.Outcome == FileContents::Status::Cut) {
-        showNotOpened(FileTooLargeReason(kSettingsFileLimit));
-        return false;
+    if (contents.Cut) {
+        return notOpened(FileTooLargeReason(kSettingsFileLimit));
     }
     record.FileEncoding = decoded.Encoding;
     if (!ReadFields(reader, record)) {
-        messages.Show(
-            QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"),
-            QStringLiteral("エラー"), MessageIcon::Warning);
+        return Outcome::Partly(
+            QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"));
     }
-    return true;
+    return Outcome::Success();
 }
 
 }  // namespace zeto

@@ -41,7 +41,7 @@ SoundMapRows ReadSoundMap(const QString& configurationFile) {
     return rows;
 }
 
-ProfileWriteResult WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows) {
+Outcome WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows) {
     ProfileDocument configuration = ProfileDocument::Load(configurationFile);
     bool stored = true;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -49,7 +49,7 @@ ProfileWriteResult WriteSoundMap(const QString& configurationFile, const SoundMa
         stored &= configuration.SetString(kSection, SoundNameKey(r), rows[r].SoundName);
     }
     if (!stored) {
-        return {false, QStringLiteral("改行を含む値は保存できません。")};
+        return Outcome::Failure(QStringLiteral("改行を含む値は保存できません。"));
     }
     return configuration.Save();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/Profile.h"
+#include "platform/Outcome.h"
 
 namespace zeto {
 
@@ -25,8 +25,8 @@ QString FirstCharacter(const QString& text);
 SoundMapRows ReadSoundMap(const QString& configurationFile);
 
 // Writes every row, empty ones too, keeping the rest of the configuration file, in one atomic
-// replace. Not written, with the reason, when a value cannot be stored in the file or the file
+// replace. Fails, with the reason, when a value cannot be stored in the file or the file
 // cannot be read whole or replaced; the file is then as it was.
-ProfileWriteResult WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows);
+Outcome WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows);
 
 }  // namespace zeto

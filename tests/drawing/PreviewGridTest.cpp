@@ -35,7 +35,7 @@ protected:
         SetDefaults(state, 0);
         DisplaySetting& record = state.Settings[0];
         record.DataFile = folder.filePath(QStringLiteral("pi.txt"));
-        record.OneByOne = false;
+        record.Mode = DisplayMode::Grid;
         record.PlaySound = false;
         QFile data(record.DataFile);
         ASSERT_TRUE(data.open(QIODevice::WriteOnly));

@@ -128,7 +128,7 @@ protected:
         record.FontSize = static_cast<std::int16_t>(c.look.points);
         record.FontBold = c.look.bold;
         record.FontItalic = c.look.italic;
-        record.OneByOne = c.oneByOne;
+        record.Mode = c.oneByOne ? DisplayMode::OneByOne : DisplayMode::Grid;
         record.ColorType = c.rule;
         record.EraseOn = c.erasing != Erasing::None;
         record.FadeOut = c.erasing == Erasing::Fade;

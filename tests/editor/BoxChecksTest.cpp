@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"1 2", std::nullopt}, NumberCase{"1.2.3", std::nullopt}));
 
 TEST(ListItemTextTest, NamesRecordsByTheirFile) {
-    EXPECT_EQ(Last(QStringLiteral("/home/user/a.dat")), QStringLiteral("a.dat"));
-    EXPECT_EQ(Last(QStringLiteral("a.dat")), QString());
-    EXPECT_EQ(Last(QStringLiteral("/home/user/")), QString());
+    EXPECT_EQ(FileNameOf(QStringLiteral("/home/user/a.dat")), QStringLiteral("a.dat"));
+    EXPECT_EQ(FileNameOf(QStringLiteral("a.dat")), QString());
+    EXPECT_EQ(FileNameOf(QStringLiteral("/home/user/")), QString());
     DisplaySetting record;
     EXPECT_EQ(ListItemText(record), QStringLiteral("初期設定"));
     record.FilePath = QStringLiteral("/x/y.dat");
@@ -129,7 +129,7 @@ TEST(FontPreviewTest, DigitsTakeTheColoursOfTheRecordsDisplay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        record.OneByOne = c.oneByOne;
+        record.Mode = c.oneByOne ? DisplayMode::OneByOne : DisplayMode::Grid;
         record.ColorType = c.rule;
         const FontPreview preview = FontPreviewOf(record);
         EXPECT_EQ(preview.Background, PackRGB(1, 2, 3));

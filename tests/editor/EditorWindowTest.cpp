@@ -53,23 +53,20 @@ QString EditorWindowTest::WriteSettings(const QString& name,
     scratch.ProgramFolder = state.ProgramFolder;
     scratch.Settings.resize(1);
     SetDefaults(scratch, 0);
-    scratch.Settings[0].FilePath = ProgramFile(name);
     if (change) {
         change(scratch.Settings[0]);
     }
-    QString error;
-    EXPECT_TRUE(WriteSettingsFile(scratch, 0, &error)) << error.toStdString();
-    return scratch.Settings[0].FilePath;
+    const Outcome written = WriteSettingsFile(scratch.Settings[0], ProgramFile(name));
+    EXPECT_TRUE(written.Ok()) << written.Reason().toStdString();
+    return ProgramFile(name);
 }
 
 DisplaySetting EditorWindowTest::ReadBack(const QString& path) {
-    AppState scratch;
-    scratch.Settings.resize(1);
-    scratch.Settings[0].FilePath = path;
-    FakeMessageBoxes unexpected;
-    EXPECT_TRUE(LoadSettingsFile(scratch, 0, unexpected));
-    EXPECT_TRUE(unexpected.shown.empty());
-    return scratch.Settings[0];
+    DisplaySetting record;
+    record.FilePath = path;
+    const Outcome read = ReadSettingsFile(record);
+    EXPECT_TRUE(read.Ok() && read.Reason().isEmpty()) << read.Reason().toStdString();
+    return record;
 }
 
 void EditorWindowTest::LoadRecords(const QStringList& paths) {
@@ -77,7 +74,9 @@ void EditorWindowTest::LoadRecords(const QStringList& paths) {
     for (const QString& path : paths) {
         state.Settings.emplace_back();
         state.Settings.back().FilePath = path;
-        ASSERT_TRUE(LoadSettingsFile(state, static_cast<int>(state.Settings.size()) - 1, messages));
+        const Outcome read = ReadSettingsFile(state.Settings.back());
+        ShowReason(messages, read);
+        ASSERT_TRUE(read.Ok());
     }
 }
 

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const DisplaySetting& r) { EXPECT_TRUE(r.DataFile.endsWith("other.txt")); }},
         ChangeCase{"GridOption",
                    [](RecordPreviewTest& t) { t.Button(QStringLiteral("optWord1"))->click(); },
-                   [](const DisplaySetting& r) { EXPECT_FALSE(r.OneByOne); }},
+                   [](const DisplaySetting& r) { EXPECT_EQ(r.Mode, DisplayMode::Grid); }},
         ChangeCase{
             "ColourRuleOption",
             [](RecordPreviewTest& t) { t.Button(QStringLiteral("optGrad2"))->click(); },

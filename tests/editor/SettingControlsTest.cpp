@@ -60,7 +60,7 @@ TEST_F(SettingControlsTest, ContentsLoadsEveryControlAndItsEnabling) {
         record.Colors[4] = {40, 50, 60};
         record.ColorType = ColorRule::VerticalGradient;
         record.Wait = 33;
-        record.OneByOne = false;
+        record.Mode = DisplayMode::Grid;
         record.EraseOn = false;
     })});
     Open();
@@ -159,7 +159,7 @@ TEST_F(SettingControlsTest, OptionsAndCheckBoxesGoStraightIntoTheRecord) {
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("plain.dat(更新)")});
 
     Find<QRadioButton>(QStringLiteral("optWord1"))->click();
-    EXPECT_FALSE(Record(0).OneByOne);
+    EXPECT_EQ(Record(0).Mode, DisplayMode::Grid);
     Find<QCheckBox>(QStringLiteral("chkOff"))->click();
     EXPECT_FALSE(Record(0).EraseOn);
     Find<QCheckBox>(QStringLiteral("chkPlay"))->click();

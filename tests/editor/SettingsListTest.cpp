@@ -25,8 +25,8 @@ using test::FakeMessageBoxes;
 class SettingsListTest : public test::EditorWindowTest {
 protected:
     QString Listed(const QString& key) {
-        return ReadProfileString(ConfigurationFile(state), QStringLiteral("DataFile"), key,
-                                 QStringLiteral("(missing)"), 100);
+        return ProfileDocument::Load(ConfigurationFile(state))
+            .ReadString(QStringLiteral("DataFile"), key, QStringLiteral("(missing)"), 100);
     }
     void DoubleClick(int row) {
         auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
@@ -116,8 +116,9 @@ TEST_F(SettingsListTest, SelectingARecordShowsItsMarkAsItWas) {
     EXPECT_EQ(Record(0).Wait, 20);
 }
 
-TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKind) {
-    LoadRecords({WriteSettings(QStringLiteral("a.dat"))});
+TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKindNorOneListed) {
+    const QString first = WriteSettings(QStringLiteral("a.dat"));
+    LoadRecords({first});
     QFile other(ProgramFile(QStringLiteral("other.dat")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("NOT ZETO\r\n");
@@ -143,8 +144,16 @@ TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKind) {
     EXPECT_EQ(SelectedRow(), 0) << "adding does not change the selection";
     EXPECT_FALSE(Record(1).Modified);
 
+    messages.shown.clear();
+    dialogs.openAnswers = {first};
     Trigger(QStringLiteral("mnuListAdd"));
-    EXPECT_EQ(dialogs.opened.size(), 3u) << "a cancel adds nothing";
+    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBoxes::Shown>{
+                                  {QStringLiteral("そのファイルはすでに一覧内に存在します。"),
+                                   QStringLiteral("重複"), MessageIcon::Information}}));
+    EXPECT_EQ(state.Settings.size(), 2u);
+
+    Trigger(QStringLiteral("mnuListAdd"));
+    EXPECT_EQ(dialogs.opened.size(), 4u) << "a cancel adds nothing";
     EXPECT_EQ(state.Settings.size(), 2u);
 }
 
@@ -304,8 +313,8 @@ TEST_F(SettingsListTest, ClosingWritesTheListAndTheOrderOptionWithoutSavingRecor
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->ScreenSaverRequested());
     EXPECT_EQ(Listed(QStringLiteral("File 0")), path);
-    EXPECT_EQ(ReadProfileInt(ConfigurationFile(state), QStringLiteral("Random"),
-                             QStringLiteral("DisRand"), -1),
+    EXPECT_EQ(ProfileDocument::Load(ConfigurationFile(state))
+                  .ReadInt(QStringLiteral("Random"), QStringLiteral("DisRand"), -1),
               1);
     EXPECT_FALSE(state.RandomOrder) << "the order takes effect at the next start";
     EXPECT_EQ(ReadBack(path).Wait, 0) << "closing does not save records";

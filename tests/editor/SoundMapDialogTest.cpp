@@ -27,8 +27,8 @@ protected:
         file.write(content);
     }
     QString Stored(const QString& key) {
-        return ReadProfileString(ConfigurationFile(state), QStringLiteral("Display"), key,
-                                 QStringLiteral("(missing)"), 100);
+        return ProfileDocument::Load(ConfigurationFile(state))
+            .ReadString(QStringLiteral("Display"), key, QStringLiteral("(missing)"), 100);
     }
     SoundMapDialog& Show() {
         dialog = std::make_unique<SoundMapDialog>(state, messages);
@@ -112,8 +112,8 @@ TEST_F(SoundMapDialogTest, OkWritesEveryRowAndKeepsTheRestOfTheFile) {
     for (const char* key : {"Dis 1", "File 1", "Dis 3", "File 3", "Dis 4", "File 4"}) {
         EXPECT_EQ(Stored(QString::fromLatin1(key)), QString()) << key << " is written empty";
     }
-    EXPECT_EQ(ReadProfileString(ConfigurationFile(state), QStringLiteral("DataFile"),
-                                QStringLiteral("File 0"), QString(), 100),
+    EXPECT_EQ(ProfileDocument::Load(ConfigurationFile(state))
+                  .ReadString(QStringLiteral("DataFile"), QStringLiteral("File 0"), QString(), 100),
               QStringLiteral("/a.dat"));
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -29,7 +29,7 @@ TEST_P(TabOrderTest, FollowsTheLayoutStoppingOnTheSelectedOptions) {
     const TabCase& c = GetParam();
     LoadRecords({WriteSettings(QStringLiteral("a.dat"), [&](DisplaySetting& record) {
         record.RandomFlags.fill(false);
-        record.OneByOne = c.oneByOne;
+        record.Mode = c.oneByOne ? DisplayMode::OneByOne : DisplayMode::Grid;
         record.ColorType = c.rule;
     })});
     state.RandomOrder = c.randomOrder;

@@ -22,11 +22,6 @@ void FakeHost::Sleep(int milliseconds) {
     now += milliseconds;
 }
 
-int FakeHost::ShowCursor(bool show) {
-    cursorCount += show ? 1 : -1;
-    return cursorCount;
-}
-
 double FakeHost::Random() {
     const int index = randomDraws++;
     if (randomValues.empty()) {

@@ -17,8 +17,9 @@ public:
 
     // Reads the clock, which then moves on by `tickPerRead`, as drawing takes time.
     long long Milliseconds() const override;
-    int ShowCursor(bool show) override;
-    void SetWindowPos() override { ++windowPosCalls; }
+    void HidePointer() override { pointerHidden = true; }
+    void ShowPointer() override { pointerHidden = false; }
+    void ShowOnTop() override { ++onTopCalls; }
     void Show() override { ++showCalls; }
     double Random() override;
     void Reseed() override { ++reseeds; }
@@ -37,9 +38,9 @@ public:
     int pumps = 0;
     int reseeds = 0;
     int randomDraws = 0;
-    int windowPosCalls = 0;
+    int onTopCalls = 0;
     int showCalls = 0;
-    int cursorCount = 0;
+    bool pointerHidden = false;
     bool ended = false;
 };
 

@@ -63,16 +63,16 @@ TEST_F(LiveMiniatureTest, DrawsWhatARunOfTheRecordDrawsOnAnImage) {
         std::function<void(DisplaySetting&)> change;
     };
     const Case cases[] = {
-        {"one by one", [](DisplaySetting& r) { r.OneByOne = true; }},
+        {"one by one", [](DisplaySetting& r) { r.Mode = DisplayMode::OneByOne; }},
         {"grid in random digit colours",
          [](DisplaySetting& r) {
-             r.OneByOne = false;
+             r.Mode = DisplayMode::Grid;
              r.ColorType = ColorRule::DigitColors;
              r.RandomFlags[kRandomGridDigits] = true;
          }},
         {"grid fading on a random background",
          [](DisplaySetting& r) {
-             r.OneByOne = false;
+             r.Mode = DisplayMode::Grid;
              r.ColorType = ColorRule::DiagonalGradient;
              r.RandomFlags[kRandomBackground] = true;
              r.EraseOn = true;
@@ -124,7 +124,7 @@ TEST_F(LiveMiniatureTest, AMissingOrEmptyTextShowsTheBackgroundAtTheEmptyCyclesP
             SCOPED_TRACE(data.toStdString() + (oneByOne ? " one by one" : " grid"));
             DisplaySetting shown = record();
             shown.DataFile = data;
-            shown.OneByOne = oneByOne;
+            shown.Mode = oneByOne ? DisplayMode::OneByOne : DisplayMode::Grid;
             shown.Colors[kBackgroundColor] = {10, 20, 30};
             shown.RandomFlags = {};
             miniature->Show(shown);

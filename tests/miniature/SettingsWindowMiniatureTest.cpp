@@ -81,8 +81,8 @@ public:
         record.Wait = 1;
         record.FontSize = 36;
         record.Colors[kBackgroundColor] = background;
-        QString error;
-        ASSERT_TRUE(WriteSettingsFile(state, index, &error)) << error.toStdString();
+        const Outcome written = WriteSettingsFile(record, record.FilePath);
+        ASSERT_TRUE(written.Ok()) << written.Reason().toStdString();
     }
 
     template <typename Widget>
@@ -155,7 +155,7 @@ TEST_F(SettingsWindowMiniatureTest, EachChangeShowsInTheMiniatureAndNoFileChange
         c.change(*this);
         const DisplaySetting& after = state.Settings[0];
         ASSERT_TRUE(after.Colors != before.Colors || after.FontSize != before.FontSize ||
-                    after.OneByOne != before.OneByOne || after.EraseOn != before.EraseOn)
+                    after.Mode != before.Mode || after.EraseOn != before.EraseOn)
             << "the change reached the record";
         ExpectMiniatureRuns(state.Settings[0]);
     }

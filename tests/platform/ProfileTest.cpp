@@ -30,6 +30,13 @@ protected:
         return file.readAll();
     }
 
+    // One value set and the file written, as the program's writers do it.
+    static bool SetAndSave(const QString& file, const QString& section, const QString& key,
+                           const QString& value) {
+        ProfileDocument document = ProfileDocument::Load(file);
+        return document.SetString(section, key, value) && document.Save().Ok();
+    }
+
 private:
     QTemporaryDir folder_;
 };
@@ -78,13 +85,15 @@ TEST_F(ProfileTest, ReadsStrings) {
         {"Nowhere", "File 0", QStringLiteral("default")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadProfileString(file, QString::fromLatin1(c.section),
-                                    QString::fromLatin1(c.key), QStringLiteral("default"), 100),
+        EXPECT_EQ(ProfileDocument::Load(file).ReadString(QString::fromLatin1(c.section),
+                                                         QString::fromLatin1(c.key),
+                                                         QStringLiteral("default"), 100),
                   c.expected)
             << c.section << " / " << c.key;
     }
-    EXPECT_EQ(ReadProfileString(PathOf(QStringLiteral("none.ini")), QStringLiteral("DataFile"),
-                                QStringLiteral("File 0"), QStringLiteral("default"), 100),
+    EXPECT_EQ(ProfileDocument::Load(PathOf(QStringLiteral("none.ini")))
+                  .ReadString(QStringLiteral("DataFile"), QStringLiteral("File 0"),
+                              QStringLiteral("default"), 100),
               QStringLiteral("default"));
 }
 
@@ -99,12 +108,13 @@ TEST_F(ProfileTest, ReadsIntegers) {
         {"Huge", INT_MAX}, {"Tiny", INT_MIN}, {"Empty", 42},  {"Missing", 42},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadProfileInt(file, QStringLiteral("DATAFILE"), QString::fromLatin1(c.key), 42),
+        EXPECT_EQ(ProfileDocument::Load(file).ReadInt(QStringLiteral("DATAFILE"),
+                                                      QString::fromLatin1(c.key), 42),
                   c.expected)
             << c.key;
     }
-    EXPECT_EQ(ReadProfileInt(PathOf(QStringLiteral("none.ini")), QStringLiteral("DataFile"),
-                             QStringLiteral("Twelve"), 42),
+    EXPECT_EQ(ProfileDocument::Load(PathOf(QStringLiteral("none.ini")))
+                  .ReadInt(QStringLiteral("DataFile"), QStringLiteral("Twelve"), 42),
               42);
 }
 
@@ -116,8 +126,8 @@ TEST_F(ProfileTest, CutsWindowsJapaneseFilesInTheirOwnBytes) {
     }
     const QString file =
         WriteBytes(QStringLiteral("sjis.ini"), "[Display]\r\nFile 0=x" + kana + "\r\n");
-    EXPECT_EQ(ReadProfileString(file, QStringLiteral("Display"), QStringLiteral("File 0"),
-                                QString(), 100),
+    EXPECT_EQ(ProfileDocument::Load(file).ReadString(QStringLiteral("Display"),
+                                                     QStringLiteral("File 0"), QString(), 100),
               QStringLiteral("x") + QString(49, QChar(0x3042)));
 }
 
@@ -160,9 +170,8 @@ TEST_F(ProfileTest, WritesKeepingEveryOtherLineAndTheLineEnding) {
         };
         for (const Case& c : cases) {
             const QString file = WriteBytes(QStringLiteral("w.ini"), withEnding(kWriteFixture));
-            ASSERT_TRUE(WriteProfileString(file, QString::fromLatin1(c.section),
-                                           QString::fromLatin1(c.key),
-                                           QString::fromLatin1(c.value)));
+            ASSERT_TRUE(SetAndSave(file, QString::fromLatin1(c.section), QString::fromLatin1(c.key),
+                                   QString::fromLatin1(c.value)));
             EXPECT_EQ(ReadBytes(file), withEnding(c.expected))
                 << c.name << (crlf ? " (CR LF)" : "");
         }
@@ -171,13 +180,12 @@ TEST_F(ProfileTest, WritesKeepingEveryOtherLineAndTheLineEnding) {
 
 TEST_F(ProfileTest, CreatesAMissingFileAndEndsAnUnendedLastLine) {
     const QString created = PathOf(QStringLiteral("new.ini"));
-    ASSERT_TRUE(WriteProfileString(created, QStringLiteral("DataFile"), QStringLiteral("Filesuu"),
-                                   QStringLiteral("0")));
+    ASSERT_TRUE(SetAndSave(created, QStringLiteral("DataFile"), QStringLiteral("Filesuu"),
+                           QStringLiteral("0")));
     EXPECT_EQ(ReadBytes(created), QByteArray("[DataFile]\nFilesuu=0\n"));
 
     const QString unended = WriteBytes(QStringLiteral("unended.ini"), "[A]\r\nx=1");
-    ASSERT_TRUE(
-        WriteProfileString(unended, QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")));
+    ASSERT_TRUE(SetAndSave(unended, QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")));
     EXPECT_EQ(ReadBytes(unended), QByteArray("[A]\r\nx=1\r\ny=2\r\n"));
 }
 
@@ -185,12 +193,14 @@ TEST_F(ProfileTest, RewritesWindowsJapaneseFilesWithoutLosingText) {
     // [表示] / File 0=あ in CP932.
     const QString file =
         WriteBytes(QStringLiteral("sjis.ini"), "[\x95\x5C\x8E\xA6]\r\nFile 0=\x82\xA0\r\n");
-    ASSERT_TRUE(WriteProfileString(file, QStringLiteral("Random"), QStringLiteral("DisRand"),
-                                   QStringLiteral("1")));
+    ASSERT_TRUE(
+        SetAndSave(file, QStringLiteral("Random"), QStringLiteral("DisRand"), QStringLiteral("1")));
+    EXPECT_EQ(ProfileDocument::Load(file).ReadString(QStringLiteral("表示"),
+                                                     QStringLiteral("File 0"), QString(), 100),
+              QStringLiteral("あ"));
     EXPECT_EQ(
-        ReadProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), QString(), 100),
-        QStringLiteral("あ"));
-    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), 0), 1);
+        ProfileDocument::Load(file).ReadInt(QStringLiteral("Random"), QStringLiteral("DisRand"), 0),
+        1);
 }
 
 TEST_F(ProfileTest, RefusesWhatCannotBeStoredAndLeavesTheFileAsItWas) {
@@ -212,7 +222,7 @@ TEST_F(ProfileTest, RefusesWhatCannotBeStoredAndLeavesTheFileAsItWas) {
         {QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("cr\rhere")},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(WriteProfileString(file, c.section, c.key, c.value))
+        EXPECT_FALSE(SetAndSave(file, c.section, c.key, c.value))
             << c.section.toStdString() << " / " << c.key.toStdString();
     }
     EXPECT_EQ(ReadBytes(file), QByteArray(kWriteFixture));
@@ -220,13 +230,13 @@ TEST_F(ProfileTest, RefusesWhatCannotBeStoredAndLeavesTheFileAsItWas) {
 
 TEST_F(ProfileTest, ReportsFilesThatCannotBeWritten) {
     const QString inMissingFolder = PathOf(QStringLiteral("missing/ZETO.ini"));
-    EXPECT_FALSE(WriteProfileString(inMissingFolder, QStringLiteral("s"), QStringLiteral("k"),
-                                    QStringLiteral("v")));
+    EXPECT_FALSE(
+        SetAndSave(inMissingFolder, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 
     ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("folder.ini")));
-    EXPECT_FALSE(WriteProfileString(PathOf(QStringLiteral("folder.ini")), QStringLiteral("s"),
-                                    QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(SetAndSave(PathOf(QStringLiteral("folder.ini")), QStringLiteral("s"),
+                            QStringLiteral("k"), QStringLiteral("v")));
 }
 
 TEST_F(ProfileTest, ReadsValuesWholeUpToTheDefaultBuffer) {
@@ -257,7 +267,7 @@ TEST_F(ProfileTest, ADocumentSetsManyValuesAndWritesThemInOneReplace) {
     EXPECT_EQ(document.ReadString(QStringLiteral("datafile"), QStringLiteral("FILE 1"), QString()),
               QStringLiteral("c.dat"));
 
-    ASSERT_TRUE(document.Save().Written);
+    ASSERT_TRUE(document.Save().Ok());
     EXPECT_EQ(ReadBytes(file),
               QByteArray("; comment\n[DataFile]\nFileSuu = 3\nFile 0=a.dat\nFile 1=c.dat\n"
                          "; trailing note\n\n[Empty]\n[Random]\nDisRand=1\n\n[Display]\nDis 0=1\n"
@@ -283,8 +293,7 @@ TEST_F(ProfileTest, KeepsTheEncodingItWasReadIn) {
     };
     for (const Case& c : cases) {
         const QString file = WriteBytes(QStringLiteral("encoding.ini"), c.bytes);
-        ASSERT_TRUE(
-            WriteProfileString(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
+        ASSERT_TRUE(SetAndSave(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
         EXPECT_EQ(ReadBytes(file), c.written) << c.name;
     }
 }
@@ -297,7 +306,7 @@ TEST_F(ProfileTest, SpecialFilesReadAsEmptyAndAreNeverReplaced) {
         EXPECT_EQ(document.Status(), ProfileDocument::LoadStatus::Read) << file.toStdString();
         EXPECT_EQ(document.Text(), QString()) << file.toStdString();
         EXPECT_FALSE(
-            WriteProfileString(file, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")))
+            SetAndSave(file, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")))
             << file.toStdString();
     }
     struct stat status {};
@@ -321,10 +330,10 @@ TEST_F(ProfileTest, AFileTooLargeToReadWholeIsReadInPartAndNeverWritten) {
 
     ASSERT_TRUE(document.SetString(QStringLiteral("Random"), QStringLiteral("DisRand"),
                                    QStringLiteral("1")));
-    const ProfileWriteResult saved = document.Save();
-    EXPECT_FALSE(saved.Written);
-    EXPECT_EQ(saved.Reason, QStringLiteral("ファイルが大きすぎます（64 MB "
-                                           "を超えています）。ファイルは変更していません。"));
+    const Outcome saved = document.Save();
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.Reason(), QStringLiteral("ファイルが大きすぎます（64 MB "
+                                             "を超えています）。ファイルは変更していません。"));
     EXPECT_EQ(ReadBytes(file), bytes);
     EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("huge.ini")});

@@ -25,30 +25,26 @@ void PostKey(QWidget& widget, Qt::Key key, const QString& text) {
                                 new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
 }
 
-TEST_F(QtHostTest, CountsThePointerAndHidesItBelowZero) {
+TEST_F(QtHostTest, TheLastCallSaysWhetherThePointerIsHidden) {
     struct Case {
-        std::vector<bool> calls;
-        std::vector<int> counts;
+        std::vector<bool> hides;  // true: HidePointer, false: ShowPointer
         bool hidden;
     };
     const Case cases[] = {
-        {{false}, {-1}, true},
-        {{false, false, true}, {-1, -2, -1}, true},
-        {{false, true}, {-1, 0}, false},
-        {{true}, {1}, false},
-        {{true, false}, {1, 0}, false},
-        {{true, false, false}, {1, 0, -1}, true},
-        {{false, false, true, true}, {-1, -2, -1, 0}, false},
+        {{}, false},           {{true}, true}, {{true, true}, true}, {{true, true, false}, false},
+        {{false, true}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.calls));
+        SCOPED_TRACE(::testing::PrintToString(c.hides));
         SaverWindow window;
         QtHost host(window);
-        std::vector<int> counts;
-        for (bool show : c.calls) {
-            counts.push_back(host.ShowCursor(show));
+        for (bool hide : c.hides) {
+            if (hide) {
+                host.HidePointer();
+            } else {
+                host.ShowPointer();
+            }
         }
-        EXPECT_EQ(counts, c.counts);
         EXPECT_EQ(window.cursor().shape() == Qt::BlankCursor, c.hidden);
     }
 }
@@ -119,10 +115,10 @@ TEST_F(QtHostTest, StepsDueAtOnceOrBeforeNowComeWithoutWaiting) {
     timer.Stop();
 }
 
-TEST_F(QtHostTest, SetWindowPosShowsTheWindowOverTheScreen) {
+TEST_F(QtHostTest, ShowOnTopShowsTheWindowOverTheScreen) {
     SaverWindow window;
     QtHost host(window);
-    host.SetWindowPos();
+    host.ShowOnTop();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), QGuiApplication::primaryScreen()->geometry());
 }

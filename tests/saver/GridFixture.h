@@ -15,7 +15,7 @@ namespace zeto::test {
 class GridTest : public SaverTest {
 protected:
     GridTest() {
-        Record(0).OneByOne = false;
+        Record(0).Mode = DisplayMode::Grid;
         Record(0).PlaySound = false;
         Record(0).EraseOn = false;
         Record(0).FadeSpeed = 0;

@@ -79,7 +79,7 @@ DisplaySetting& First(AppState& state) {
 }
 
 void Grid(DisplaySetting& record, ColorRule rule) {
-    record.OneByOne = false;
+    record.Mode = DisplayMode::Grid;
     record.ColorType = rule;
 }
 
@@ -196,7 +196,7 @@ protected:
         UseRecords(count);
         state.RandomOrder = false;
         for (int i = 0; i < count; ++i) {
-            Record(i).OneByOne = true;
+            Record(i).Mode = DisplayMode::OneByOne;
             Record(i).PlaySound = false;
             Record(i).Wait = 0;
             Record(i).FadeSpeed = 0;

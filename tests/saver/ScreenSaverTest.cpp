@@ -21,18 +21,14 @@ protected:
 };
 
 TEST_F(ScreenSaverTest, StartHidesThePointerReadsTheSoundMapAndShowsTheWindow) {
-    const QString ini = ConfigurationFile(state);
-    ASSERT_TRUE(WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("Dis 0"),
-                                   QStringLiteral("-")));
-    ASSERT_TRUE(WriteProfileString(ini, QStringLiteral("Display"), QStringLiteral("File 0"),
-                                   QStringLiteral("minus")));
-    host.cursorCount = 2;
-
+    SoundMapRows rows;
+    rows[0] = {QStringLiteral("-"), QStringLiteral("minus")};
+    ASSERT_TRUE(WriteSoundMap(ConfigurationFile(state), rows).Ok());
     StartScreenSaver(saver);
 
-    EXPECT_EQ(host.windowPosCalls, 1);
+    EXPECT_EQ(host.onTopCalls, 1);
     EXPECT_EQ(host.showCalls, 1);
-    EXPECT_LT(host.cursorCount, 0);
+    EXPECT_TRUE(host.pointerHidden);
     EXPECT_EQ(saver.Run.SoundMap[0].Character, QStringLiteral("-"));
     EXPECT_EQ(saver.Run.SoundMap[0].SoundName, QStringLiteral("minus"));
     EXPECT_TRUE(surface.Drawn().empty()) << "the cycles are stepped once the window shows";
@@ -59,7 +55,7 @@ TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
         sound.played.clear();
         Record(0).DataFile = folder.filePath(QStringLiteral("missing.txt"));
         Record(0).Wait = 0;
-        Record(0).OneByOne = oneByOne;
+        Record(0).Mode = oneByOne ? DisplayMode::OneByOne : DisplayMode::Grid;
         Record(0).PlaySound = true;
         EndAtPump(4);
         RunCycles();
@@ -70,10 +66,10 @@ TEST_F(ScreenSaverTest, CyclesWithNothingToShowRestInsteadOfSpinning) {
 }
 
 TEST_F(ScreenSaverTest, AKeyShowsThePointerAndEndsTheRun) {
-    HidePointer(host);
+    host.HidePointer();
     OnCharacterKey(saver);
     EXPECT_TRUE(host.Ended());
-    EXPECT_GE(host.cursorCount, 0);
+    EXPECT_FALSE(host.pointerHidden);
 }
 
 TEST_F(ScreenSaverTest, PointerMovementBeyondFiveTwipsEndsTheRun) {
@@ -97,12 +93,12 @@ TEST_F(ScreenSaverTest, PointerMovementBeyondFiveTwipsEndsTheRun) {
     for (const Case& c : cases) {
         FakeHost fresh;
         SaverRun run{state, surface, fresh, sound, {}};
-        HidePointer(fresh);
+        fresh.HidePointer();
         for (const Move& move : c.moves) {
             OnPointerMove(run, move.x, move.y);
         }
         EXPECT_EQ(fresh.Ended(), c.ends) << c.name;
-        EXPECT_EQ(fresh.cursorCount >= 0, c.ends) << c.name;
+        EXPECT_EQ(!fresh.pointerHidden, c.ends) << c.name;
     }
 }
 

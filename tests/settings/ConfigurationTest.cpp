@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "SettingsFolderTest.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "platform/Profile.h"
 #include "settings/Defaults.h"
@@ -28,32 +29,24 @@ const FakeMessageBoxes::Shown kPartialReadMessage{
     QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"),
     QStringLiteral("エラー"), MessageIcon::Warning};
 
-class ConfigurationTest : public ::testing::Test {
+class ConfigurationTest : public SettingsFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        state_.ProgramFolder = folder_.path() + u'/';
-        state_.SettingsFolder = state_.ProgramFolder;
+    // Loads the list and shows what the program shows at start-up.
+    void LoadList() {
+        for (const Outcome& problem : LoadConfiguration(state_)) {
+            ShowReason(messages_, problem);
+        }
     }
-
-    QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
 
     // A default settings file told apart from the others by its font size.
     QString WriteSettings(const QString& name, std::int16_t fontSize) {
         AppState scratch;
         scratch.Settings.resize(1);
         SetDefaults(scratch, 0);
-        scratch.Settings[0].FilePath = PathOf(name);
         scratch.Settings[0].FontSize = fontSize;
-        QString error;
-        EXPECT_TRUE(WriteSettingsFile(scratch, 0, &error)) << error.toStdString();
-        return scratch.Settings[0].FilePath;
-    }
-
-    void WriteFile(const QString& name, const QByteArray& bytes) const {
-        QFile file(PathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        const Outcome written = WriteSettingsFile(scratch.Settings[0], PathOf(name));
+        EXPECT_TRUE(written.Ok()) << written.Reason().toStdString();
+        return PathOf(name);
     }
 
     // "%1" in the text stands for the program folder.
@@ -79,8 +72,6 @@ protected:
         EXPECT_EQ(state_.Settings, expected.Settings);
     }
 
-    QTemporaryDir folder_;
-    AppState state_;
     FakeMessageBoxes messages_;
 };
 
@@ -119,7 +110,7 @@ TEST_F(ConfigurationTest, KeepsTheUsableListedFilesInListOrder) {
         SCOPED_TRACE(c.name);
         WriteConfiguration(QString::fromUtf8(c.configuration));
         state_.Settings.clear();
-        LoadConfiguration(state_, messages_);
+        LoadList();
         if (c.expected.empty()) {
             ExpectOneDefaultRecord();
             continue;
@@ -139,7 +130,7 @@ TEST_F(ConfigurationTest, KeepsTheUsableListedFilesInListOrder) {
 
 TEST_F(ConfigurationTest, AMissingConfigurationGivesOneDefaultRecord) {
     state_.RandomOrder = true;
-    LoadConfiguration(state_, messages_);
+    LoadList();
     ExpectOneDefaultRecord();
     EXPECT_FALSE(state_.RandomOrder);
     EXPECT_TRUE(messages_.shown.empty());
@@ -155,7 +146,7 @@ TEST_F(ConfigurationTest, OnlyDisRandOneMeansRandomOrder) {
     };
     for (const Case& c : cases) {
         WriteConfiguration(QStringLiteral("[Random]\nDisRand=") + QString::fromLatin1(c.value));
-        LoadConfiguration(state_, messages_);
+        LoadList();
         EXPECT_EQ(state_.RandomOrder, c.random) << c.value;
     }
 }
@@ -172,7 +163,7 @@ TEST_F(ConfigurationTest, ShowsTheSettingsFileMessagesAndKeepsAPartlyReadFile) {
 
     WriteConfiguration(QStringLiteral(
         "[DataFile]\nFileSuu=3\nFile 0=%1/other.dat\nFile 1=%1/damaged.dat\nFile 2=%1/good.dat\n"));
-    LoadConfiguration(state_, messages_);
+    LoadList();
 
     EXPECT_EQ(ListedPaths(), (std::vector<QString>{damaged, good}));
     EXPECT_EQ(state_.Settings[0].FontSize, 22) << "what was read before the damage stays";
@@ -188,30 +179,31 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
             WriteSettings(name, static_cast<std::int16_t>(i + 1));
     }
     state_.Settings[3].FilePath.clear();  // never saved
-    ASSERT_TRUE(Save(state_, true));
+    ASSERT_TRUE(SaveFileList(state_, true));
 
     const QString file = ConfigurationFile(state_);
     const QString section = QStringLiteral("DataFile");
-    EXPECT_EQ(ReadProfileInt(file, section, QStringLiteral("FileSuu"), -1), 5);
-    EXPECT_EQ(ReadProfileString(file, section, QStringLiteral("File 4"), QString(), 100),
+    const ProfileDocument longList = ProfileDocument::Load(file);
+    EXPECT_EQ(longList.ReadInt(section, QStringLiteral("FileSuu"), -1), 5);
+    EXPECT_EQ(longList.ReadString(section, QStringLiteral("File 4"), QString(), 100),
               PathOf(QStringLiteral("s4.dat")));
-    EXPECT_EQ(
-        ReadProfileString(file, section, QStringLiteral("File 3"), QStringLiteral("none"), 100),
-        QString());
-    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 1);
+    EXPECT_EQ(longList.ReadString(section, QStringLiteral("File 3"), QStringLiteral("none"), 100),
+              QString());
+    EXPECT_EQ(longList.ReadInt(QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 1);
 
     state_.Settings.resize(2);
     state_.RandomOrder = true;
-    ASSERT_TRUE(Save(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false));
     EXPECT_TRUE(state_.RandomOrder) << "the order option takes effect at the next start";
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("\nFilesuu=2\n"));
-    EXPECT_EQ(ReadProfileString(file, section, QStringLiteral("File 4"), QString(), 100),
+    const ProfileDocument shortList = ProfileDocument::Load(file);
+    EXPECT_EQ(shortList.ReadString(section, QStringLiteral("File 4"), QString(), 100),
               PathOf(QStringLiteral("s4.dat")));
-    EXPECT_EQ(ReadProfileInt(file, QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 0);
+    EXPECT_EQ(shortList.ReadInt(QStringLiteral("Random"), QStringLiteral("DisRand"), -1), 0);
 
-    LoadConfiguration(state_, messages_);
+    LoadList();
     EXPECT_EQ(ListedPaths(), (std::vector<QString>{PathOf(QStringLiteral("s0.dat")),
                                                    PathOf(QStringLiteral("s1.dat"))}));
     EXPECT_FALSE(state_.RandomOrder);
@@ -220,7 +212,7 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
 TEST_F(ConfigurationTest, ReportsAConfigurationThatCannotBeWritten) {
     state_.SettingsFolder = PathOf(QStringLiteral("missing/"));
     state_.Settings.resize(1);
-    EXPECT_FALSE(Save(state_, false));
+    EXPECT_FALSE(SaveFileList(state_, false));
     EXPECT_FALSE(QFile::exists(ConfigurationFile(state_)));
 }
 
@@ -282,13 +274,13 @@ TEST_F(ConfigurationTest, ALongJapanesePathSurvivesARestartAndAClose) {
     ASSERT_GE(path.toUtf8().size(), 150);
     state_.Settings.assign(1, DisplaySetting{});
     state_.Settings[0].FilePath = path;
-    ASSERT_TRUE(Save(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false));
 
     for (const char* step : {"restart", "close, then restart"}) {
-        LoadConfiguration(state_, messages_);
+        LoadList();
         EXPECT_EQ(ListedPaths(), std::vector<QString>{path}) << step;
         EXPECT_EQ(state_.Settings[0].FontSize, 44) << step;
-        ASSERT_TRUE(Save(state_, false)) << step;
+        ASSERT_TRUE(SaveFileList(state_, false)) << step;
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -302,7 +294,7 @@ TEST_F(ConfigurationTest, ListedSpecialFilesAreSkippedAndHugeOnesRefused) {
         "[DataFile]\nFileSuu=5\nFile 0=%1/fifo.dat\nFile 1=/dev/zero\nFile 2=%1/huge.dat\n"
         "File 3=%1/huge.bin\nFile 4=%1/good.dat\n"));
 
-    LoadConfiguration(state_, messages_);
+    LoadList();
 
     EXPECT_EQ(ListedPaths(), std::vector<QString>{good});
     const FakeMessageBoxes::Shown tooLarge{
@@ -321,7 +313,7 @@ TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
     WriteFile(QStringLiteral("ZETO.ini"), display + "[DataFile]\r\nFilesuu=0\r\n");
     state_.Settings.assign(1, DisplaySetting{});
     state_.Settings[0].FilePath = QStringLiteral("C:\\データ.dat");
-    ASSERT_TRUE(Save(state_, true));
+    ASSERT_TRUE(SaveFileList(state_, true));
 
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -342,10 +334,10 @@ TEST_F(ConfigurationTest, AnAccentedPathSurvivesAStartAndACloseByteForByte) {
                                  .toUtf8();
     WriteFile(QStringLiteral("ZETO.ini"), bytes);
 
-    LoadConfiguration(state_, messages_);
+    LoadList();
     EXPECT_EQ(ListedPaths(), (std::vector<QString>{accented, greek}));
     EXPECT_EQ(state_.Settings[0].FontSize, 21);
-    ASSERT_TRUE(Save(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false));
 
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -371,14 +363,14 @@ TEST_F(ConfigurationTest, AHugeConfigurationKeepsItsTailOrIsNotWritten) {
             ASSERT_TRUE(
                 QFile::rename(PathOf(QStringLiteral("real.ini")), ConfigurationFile(state_)));
         }
-        LoadConfiguration(state_, messages_);
+        LoadList();
         EXPECT_TRUE(state_.RandomOrder);
-        ASSERT_TRUE(Save(state_, false));
-        EXPECT_EQ(ReadProfileString(ConfigurationFile(state_), QStringLiteral("Tail"),
-                                    QStringLiteral("Last"), QString()),
+        ASSERT_TRUE(SaveFileList(state_, false));
+        EXPECT_EQ(ProfileDocument::Load(ConfigurationFile(state_))
+                      .ReadString(QStringLiteral("Tail"), QStringLiteral("Last"), QString()),
                   QStringLiteral("kept"));
-        EXPECT_EQ(ReadProfileInt(ConfigurationFile(state_), QStringLiteral("Random"),
-                                 QStringLiteral("DisRand"), -1),
+        EXPECT_EQ(ProfileDocument::Load(ConfigurationFile(state_))
+                      .ReadInt(QStringLiteral("Random"), QStringLiteral("DisRand"), -1),
                   0);
         EXPECT_EQ(QFileInfo(ConfigurationFile(state_)).isSymLink(), linked);
         EXPECT_FALSE(QFile::exists(ConfigurationFile(state_) + QStringLiteral(".bak")));
@@ -390,12 +382,12 @@ TEST_F(ConfigurationTest, AHugeConfigurationKeepsItsTailOrIsNotWritten) {
     }
     QFile::remove(ConfigurationFile(state_));
     WriteFile(QStringLiteral("ZETO.ini"), tooLarge);
-    LoadConfiguration(state_, messages_);
+    LoadList();
     EXPECT_TRUE(state_.RandomOrder) << "what was read is used";
-    const ProfileWriteResult saved = Save(state_, false);
-    EXPECT_FALSE(saved.Written);
-    EXPECT_TRUE(saved.Reason.startsWith(QStringLiteral("ファイルが大きすぎます")))
-        << saved.Reason.toStdString();
+    const Outcome saved = SaveFileList(state_, false);
+    EXPECT_FALSE(saved.Ok());
+    EXPECT_TRUE(saved.Reason().startsWith(QStringLiteral("ファイルが大きすぎます")))
+        << saved.Reason().toStdString();
     QFile kept(ConfigurationFile(state_));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.size(), tooLarge.size());

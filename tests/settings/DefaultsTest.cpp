@@ -28,7 +28,8 @@ TEST(DefaultsTest, FillsEveryFieldAndTable) {
     EXPECT_EQ(record.FadeSpeed, 10);
     EXPECT_EQ(record.EraseInterval, 10);
     EXPECT_EQ(record.WordLine, 2);
-    EXPECT_TRUE(record.OneByOne && record.EraseOn && record.FadeOut && record.SameSpeed);
+    EXPECT_EQ(record.Mode, DisplayMode::OneByOne);
+    EXPECT_TRUE(record.EraseOn && record.FadeOut && record.SameSpeed);
     EXPECT_TRUE(record.Modified);
     for (bool flag : record.RandomFlags) {
         EXPECT_TRUE(flag);

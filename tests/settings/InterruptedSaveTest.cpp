@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "SettingsFolderTest.h"
 #include "settings/Configuration.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
@@ -17,27 +18,8 @@
 namespace zeto {
 namespace {
 
-class InterruptedSaveTest : public ::testing::Test {
+class InterruptedSaveTest : public SettingsFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        state_.ProgramFolder = folder_.path() + u'/';
-        state_.SettingsFolder = state_.ProgramFolder;
-    }
-
-    QString PathOf(const QString& name) const { return state_.ProgramFolder + name; }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
     QStringList FolderEntries() const {
         return QDir(folder_.path())
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -52,9 +34,6 @@ protected:
                 PathOf(QStringLiteral("%1%2.dat").arg(prefix).arg(i));
         }
     }
-
-    QTemporaryDir folder_;
-    AppState state_;
 };
 
 TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
@@ -66,25 +45,25 @@ TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
     const Case cases[] = {
         {"settings file", QStringLiteral("old0.dat"),
          [this](AppState& state) {
-             QString error;
-             const bool written = WriteSettingsFile(state, 0, &error);
+             const Outcome written =
+                 WriteSettingsFile(state.Settings[0], state.Settings[0].FilePath);
              // The message the settings window shows names the file.
-             return written ||
-                    !error.startsWith(QStringLiteral("設定ファイルを保存できませんでした。\n") +
-                                      PathOf(QStringLiteral("old0.dat")));
+             return written.Ok() || !written.Reason().startsWith(
+                                        QStringLiteral("設定ファイルを保存できませんでした。\n") +
+                                        PathOf(QStringLiteral("old0.dat")));
          }},
         // The messages for the configuration file give the reason.
         {"list of settings files", QStringLiteral("ZETO.ini"),
          [](AppState& state) {
-             const ProfileWriteResult saved = Save(state, true);
-             return saved.Written || !saved.Reason.endsWith(u'。');
+             const Outcome saved = SaveFileList(state, true);
+             return saved.Ok() || !saved.Reason().endsWith(u'。');
          }},
         {"sound map", QStringLiteral("ZETO.ini"),
          [](AppState& state) {
              SoundMapRows rows;
              rows[0] = {QStringLiteral("."), QStringLiteral("Point")};
-             const ProfileWriteResult saved = WriteSoundMap(ConfigurationFile(state), rows);
-             return saved.Written || !saved.Reason.endsWith(u'。');
+             const Outcome saved = WriteSoundMap(ConfigurationFile(state), rows);
+             return saved.Ok() || !saved.Reason().endsWith(u'。');
          }},
     };
     const QByteArray oldBytes = "[Old]\nkeep=these bytes\n";
@@ -92,7 +71,7 @@ TEST_F(InterruptedSaveTest, EveryWriterReportsAFullDiskAndKeepsTheOldBytes) {
         SCOPED_TRACE(c.name);
         UseList(QStringLiteral("old"), 40);
         const QString path = PathOf(c.file);
-        WriteBytes(path, oldBytes);
+        WriteFile(c.file, oldBytes);
         const QStringList before = FolderEntries();
 
         // Each new file is over a hundred bytes.
@@ -112,15 +91,15 @@ TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
     const AppState longState = state_;
     UseList(QStringLiteral("short-"), 300);
     const AppState shortState = state_;
-    ASSERT_TRUE(Save(longState, true));
+    ASSERT_TRUE(SaveFileList(longState, true));
     const QByteArray longList = ReadBytes(ConfigurationFile(state_));
-    ASSERT_TRUE(Save(shortState, false));
+    ASSERT_TRUE(SaveFileList(shortState, false));
     const QByteArray shortList = ReadBytes(ConfigurationFile(state_));
 
     for (int kill = 0; kill < 100; ++kill) {
         const pid_t child = StartChild([&] {
             for (bool useLong = true;; useLong = !useLong) {
-                if (!Save(useLong ? longState : shortState, useLong)) {
+                if (!SaveFileList(useLong ? longState : shortState, useLong)) {
                     return 1;
                 }
             }

@@ -38,11 +38,11 @@ TEST(OtherUsersFileTest, EveryWriterKeepsTheOwnerGroupAndModeOfTheFileItReplaces
         std::function<bool()> write;
     } cases[] = {
         {"settings file", state.Settings[0].FilePath,
-         [&] { return WriteSettingsFile(state, 0, nullptr); }},
+         [&] { return WriteSettingsFile(state.Settings[0], state.Settings[0].FilePath).Ok(); }},
         {"list of settings files", ConfigurationFile(state),
-         [&] { return Save(state, false).Written; }},
+         [&] { return SaveFileList(state, false).Ok(); }},
         {"sound map", ConfigurationFile(state),
-         [&] { return WriteSoundMap(ConfigurationFile(state), SoundMapRows{}).Written; }},
+         [&] { return WriteSoundMap(ConfigurationFile(state), SoundMapRows{}).Ok(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,9 +55,9 @@ TEST_F(PreviewChoiceTest, WritingKeepsEveryOtherLineAsItWas) {
 
 TEST_F(PreviewChoiceTest, AFileThatCannotBeWrittenIsReported) {
     const QString missing = folder_.filePath(QStringLiteral("missing/ZETO.ini"));
-    const ProfileWriteResult written = WritePreviewShown(missing, false);
-    EXPECT_FALSE(written.Written);
-    EXPECT_FALSE(written.Reason.isEmpty());
+    const Outcome written = WritePreviewShown(missing, false);
+    EXPECT_FALSE(written.Ok());
+    EXPECT_FALSE(written.Reason().isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -24,8 +24,6 @@ const FakeMessageBoxes::Shown kPartialMessage{
 const FakeMessageBoxes::Shown kWrongKindMessage{
     u"このファイルはスクリーンセーバーZETOの設定ファイルではありません。"_s, u"エラー"_s,
     MessageIcon::Warning};
-const FakeMessageBoxes::Shown kDuplicateMessage{u"そのファイルはすでに一覧内に存在します。"_s,
-                                                u"重複"_s, MessageIcon::Information};
 
 // The file the defaults give, with the program in /opt/ZETO/; numbers on lines 6 to 35 sit in
 // 14-character columns, one literal per column.
@@ -103,7 +101,7 @@ DisplaySetting VariedRecord() {
     record.FadeSpeed = -5;
     record.EraseInterval = 0;
     record.WordLine = 17;
-    record.OneByOne = false;
+    record.Mode = DisplayMode::Grid;
     record.EraseOn = true;
     record.FadeOut = false;
     record.SameSpeed = true;
@@ -145,19 +143,21 @@ protected:
     }
 
     // Writes `record` to `path` and returns whether it worked; `errorMessage` gets the reason.
-    static bool Write(DisplaySetting record, const QString& path, QString* errorMessage) {
-        AppState state;
-        record.FilePath = path;
-        state.Settings.push_back(record);
-        return WriteSettingsFile(state, 0, errorMessage);
+    static bool Write(const DisplaySetting& record, const QString& path, QString* errorMessage) {
+        const Outcome written = WriteSettingsFile(record, path);
+        *errorMessage = written.Reason();
+        return written.Ok();
     }
 
-    // Appends a record holding `before` with FilePath `path` to `state` and loads it.
+    // Appends a record holding `before` with FilePath `path` to `state`, reads it and shows what
+    // the program shows; false when the record is not one to keep.
     static bool Load(AppState& state, DisplaySetting before, const QString& path,
                      FakeMessageBoxes& messages) {
         before.FilePath = path;
         state.Settings.push_back(before);
-        return LoadSettingsFile(state, static_cast<int>(state.Settings.size()) - 1, messages);
+        const Outcome read = ReadSettingsFile(state.Settings.back());
+        ShowReason(messages, read);
+        return read.Ok();
     }
 
     QTemporaryDir folder_;
@@ -166,10 +166,9 @@ protected:
 TEST_F(SettingsFileTest, WritesTheDefaultsByteForByte) {
     const QString path = PathOf(u"default.dat"_s);
     WriteBytes(path, QByteArray(5000, 'x'));
-    AppState state = DefaultState();
-    state.Settings[0].FilePath = path;
     QString errorMessage;
-    ASSERT_TRUE(WriteSettingsFile(state, 0, &errorMessage)) << errorMessage.toStdString();
+    ASSERT_TRUE(Write(DefaultState().Settings[0], path, &errorMessage))
+        << errorMessage.toStdString();
 
     const QByteArray bytes = ReadBytes(path);
     const QList<QByteArray> lines = bytes.split('\n');
@@ -234,9 +233,10 @@ TEST_F(SettingsFileTest, OnlyOneReadsAsATrueFlag) {
             EXPECT_EQ(flag, c.flag) << c.number;
         }
         for (bool flag : {record.PlaySound, record.FontBold, record.FontItalic, record.EraseOn,
-                          record.FadeOut, record.SameSpeed, record.OneByOne}) {
+                          record.FadeOut, record.SameSpeed}) {
             EXPECT_EQ(flag, c.flag) << c.number;
         }
+        EXPECT_EQ(record.Mode, c.flag ? DisplayMode::OneByOne : DisplayMode::Grid) << c.number;
         EXPECT_EQ(record.FontSize, 300) << c.number;
     }
 }
@@ -261,25 +261,14 @@ TEST_F(SettingsFileTest, RefusesFilesOfAnotherKind) {
     }
 }
 
-TEST_F(SettingsFileTest, RefusesAPathAlreadyInTheListButNotOneDifferingInCase) {
-    const QString path = PathOf(u"same.dat"_s);
-    const QString otherCase = PathOf(u"SAME.dat"_s);
-    WriteBytes(path, DefaultFileBytes());
-    WriteBytes(otherCase, DefaultFileBytes());
+TEST_F(SettingsFileTest, KnowsAListedPathButNotOneDifferingInCase) {
     AppState state;
     state.Settings.resize(2);
-    state.Settings[0].FilePath = path;
+    state.Settings[0].FilePath = PathOf(u"same.dat"_s);
     state.Settings[1].FilePath = PathOf(u"other.dat"_s);
-
-    FakeMessageBoxes messages;
-    EXPECT_FALSE(Load(state, DisplaySetting{}, path, messages));
-    EXPECT_EQ(messages.shown, std::vector{kDuplicateMessage});
-
-    state.Settings.pop_back();
-    messages.shown.clear();
-    EXPECT_TRUE(Load(state, DisplaySetting{}, otherCase, messages));
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(state.Settings.back().FontSize, 300);
+    EXPECT_TRUE(IsListed(state, PathOf(u"same.dat"_s)));
+    EXPECT_FALSE(IsListed(state, PathOf(u"SAME.dat"_s)));
+    EXPECT_FALSE(IsListed(state, PathOf(u"new.dat"_s)));
 }
 
 TEST_F(SettingsFileTest, AFileCutAfterLine20KeepsTheRestAsItWas) {
@@ -308,7 +297,7 @@ TEST_F(SettingsFileTest, AFileCutAfterLine20KeepsTheRestAsItWas) {
     EXPECT_EQ(record.ColorType, before.ColorType);
     EXPECT_EQ(record.Wait, before.Wait);
     EXPECT_EQ(record.WordLine, before.WordLine);
-    EXPECT_EQ(record.OneByOne, before.OneByOne);
+    EXPECT_EQ(record.Mode, before.Mode);
     EXPECT_EQ(record.FadeOut, before.FadeOut);
 }
 
@@ -349,7 +338,7 @@ TEST_F(SettingsFileTest, ABadFieldKeepsEverythingFromItOn) {
              EXPECT_EQ(record.EraseOn, before.EraseOn);
              EXPECT_EQ(record.FadeOut, before.FadeOut);
              EXPECT_EQ(record.SameSpeed, before.SameSpeed);
-             EXPECT_EQ(record.OneByOne, before.OneByOne);
+             EXPECT_EQ(record.Mode, before.Mode);
          }},
         {"a comma in an unquoted text shifts the numbers", 3, "/opt/ZETO/a,b/", false,
          [](const DisplaySetting& record, const DisplaySetting& before) {
@@ -550,7 +539,7 @@ TEST_F(SettingsFileTest, AWindowsFileIsWrittenBackInCp932WhileEveryCharacterFits
         record.FontSize = 250;
         record.FontName = c.fontName;
         QString errorMessage;
-        ASSERT_TRUE(WriteSettingsFile(state, 0, &errorMessage)) << errorMessage.toStdString();
+        ASSERT_TRUE(Write(record, path, &errorMessage)) << errorMessage.toStdString();
         EXPECT_EQ(ReadBytes(path), DefaultFileWith({{2, c.pathLine},
                                                     {5, c.fontLine},
                                                     {6,

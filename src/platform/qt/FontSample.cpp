@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "platform/gui/ColorConversion.h"
+#include "platform/qt/SurfaceFont.h"
 
 namespace zeto {
 
 namespace {
 
 const QString kDigits = QStringLiteral("0123456789");
-constexpr double kPointsPerInch = 72;
 // Pixels kept free around the digits.
 constexpr int kMargin = 6;
 
@@ -30,14 +30,11 @@ void FontSample::SetFont(const FontChoice& font) {
 }
 
 QFont FontSample::DrawnFont() const {
-    QFont font(font_.FontName);
-    font.setBold(font_.FontBold);
-    font.setItalic(font_.FontItalic);
-    // As the screen saver draws it: whole glyph pixels in one colour.
-    font.setStyleStrategy(QFont::NoAntialias);
-    const double wanted = font_.FontSize * logicalDpiY() / kPointsPerInch;
-    const double tallest = height() - 2 * kMargin;
-    font.setPixelSize(std::max(1, qRound(std::min(wanted, tallest))));
+    // As the screen saver draws it.
+    QFont font = SurfaceFont(font_.FontName, font_.FontSize, font_.FontBold, font_.FontItalic,
+                             logicalDpiY());
+    const int tallest = std::max(1, qRound(height() - 2.0 * kMargin));
+    font.setPixelSize(std::min(font.pixelSize(), tallest));
     const double digitsWidth = QFontMetricsF(font).horizontalAdvance(kDigits);
     const double room = width() - 2 * kMargin;
     if (digitsWidth > room) {

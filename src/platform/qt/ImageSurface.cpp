@@ -18,7 +18,6 @@ namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(QRgb), "pixels are filled as wide characters");
 
-constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
 // Far more distinct characters than a grid shows; a text of all of Unicode still stays bounded.
 constexpr qsizetype kMaxShapedTexts = 4096;
@@ -129,18 +128,6 @@ constexpr PackedColor kStartBackColor = 0x000000;
 constexpr PackedColor kStartForeColor = 0xFFFFFF;
 
 }  // namespace
-
-QFont SurfaceFont(const FontSpec& spec, double dotsPerInch) {
-    QFont font(spec.Name);
-    // Whole pixels, as the glyphs are rasterised; at least one so a size of 0 still measures.
-    font.setPixelSize(std::max(1, qRound(spec.Size * dotsPerInch / kPointsPerInch)));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    // Without anti-aliasing every glyph pixel is the pen colour, so redrawing in the
-    // background colour erases it exactly.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "platform/PenSurface.h"
+#include "platform/qt/SurfaceFont.h"
 
 namespace zeto {
 
@@ -23,9 +24,6 @@ struct PixelSpan {
     int Left = 0;
     int Right = 0;
 };
-
-// The font glyphs are drawn in at `dotsPerInch`: whole pixels, no anti-aliasing.
-QFont SurfaceFont(const FontSpec& spec, double dotsPerInch);
 
 class ImageSurface : public PenSurface {
 public:

@@ -13,17 +13,15 @@ QtHost::QtHost(SaverWindow& window, RandomSource::Clock clock)
     clock_.start();
 }
 
-int QtHost::ShowCursor(bool show) {
-    const bool wasShown = cursorCount_ >= 0;
-    cursorCount_ += show ? 1 : -1;
-    const bool shown = cursorCount_ >= 0;
-    if (shown != wasShown) {
-        window_.SetPointerHidden(!shown);
-    }
-    return cursorCount_;
+void QtHost::HidePointer() {
+    window_.SetPointerHidden(true);
 }
 
-void QtHost::SetWindowPos() {
+void QtHost::ShowPointer() {
+    window_.SetPointerHidden(false);
+}
+
+void QtHost::ShowOnTop() {
     window_.ShowOnTop();
 }
 

@@ -17,8 +17,9 @@ public:
     explicit QtHost(SaverWindow& window, RandomSource::Clock clock = RandomSource::SystemClock);
 
     long long Milliseconds() const override { return clock_.elapsed(); }
-    int ShowCursor(bool show) override;
-    void SetWindowPos() override;
+    void HidePointer() override;
+    void ShowPointer() override;
+    void ShowOnTop() override;
     void Show() override;
     double Random() override { return random_.Next(); }
     void Reseed() override { random_.Reseed(); }
@@ -32,7 +33,6 @@ private:
     SaverWindow& window_;
     RandomSource random_;
     QElapsedTimer clock_;
-    int cursorCount_ = 0;
     bool ended_ = false;
     std::function<void()> onEnd_;
 };
