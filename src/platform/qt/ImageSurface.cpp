@@ -168,9 +168,11 @@ void ImageSurface::SetDotsPerInch(double dotsPerInch) {
 }
 
 bool ImageSurface::CanDrawInto(const QImage& target) const {
-    // Glyph rows are written as 0xffRRGGBB words; and a backing store with an alpha channel is
-    // cleared where Qt repaints, which would wipe what was drawn.
-    return target.size() == image_->size() && target.format() == QImage::Format_RGB32;
+    // Glyph rows are written as 0xffRRGGBB words, which these formats read as opaque colours.
+    const QImage::Format format = target.format();
+    return target.size() == image_->size() &&
+           (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+            format == QImage::Format_ARGB32_Premultiplied);
 }
 
 void ImageSurface::DrawInto(QImage& target) {

@@ -40,8 +40,8 @@ public:
     // as there, drawn smaller at `dotsPerInch`.
     void Resize(QSize pixels, double dotsPerInch, QSize layoutPixels, double layoutDotsPerInch);
 
-    // Whether `target` can take the drawing: an opaque image of 32-bit RGB pixels of this
-    // surface's size.
+    // Whether `target` can take the drawing: an image of 32-bit RGB pixels of this surface's
+    // size.
     bool CanDrawInto(const QImage& target) const;
     // Draws into `target` from now on, which CanDrawInto accepts: the memory a window is shown
     // from, so the picture is not held twice. Coming from its own image, the surface copies the

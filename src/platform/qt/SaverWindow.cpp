@@ -191,6 +191,11 @@ void SaverWindow::BeginDrawing() {
     if (IsHosted() || IsPreview() || !isVisible() || store == nullptr || store->size() != size()) {
         return;
     }
+    // A window with an alpha channel has its backing store cleared where Qt repaints, which
+    // would wipe what was drawn.
+    if (windowHandle() == nullptr || windowHandle()->format().hasAlpha()) {
+        return;
+    }
     // An empty region: nothing to clear, and what changed is flushed when repainted.
     store->beginPaint(QRegion());
     drawingInStore_ = true;
