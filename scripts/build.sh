@@ -2,6 +2,8 @@
 # Configures and builds into build/; the program folder is build/ZETO/.
 # Usage: scripts/build.sh program   only the program (the tests stay unconfigured)
 #        scripts/build.sh all       the program, every test and benchmark
+# ZETO_WERROR=ON (as .ci/run sets it) or OFF turns warnings into errors or back, also in a build/
+# configured before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,10 +16,16 @@ case "${1:-}" in
     ;;
 esac
 
+settings=()
+[ -n "${ZETO_WERROR:-}" ] && settings+=(-DZETO_WERROR="$ZETO_WERROR")
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
-elif [ $testing = ON ] && grep -q '^BUILD_TESTING:BOOL=OFF' build/CMakeCache.txt; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing \
+    "${settings[@]}"
+else
   # A build made by run.sh gains the tests.
-  cmake -S . -B build -DBUILD_TESTING=ON
+  if [ $testing = ON ] && grep -q '^BUILD_TESTING:BOOL=OFF' build/CMakeCache.txt; then
+    settings+=(-DBUILD_TESTING=ON)
+  fi
+  [ ${#settings[@]} -gt 0 ] && cmake -S . -B build "${settings[@]}"
 fi
 cmake --build build "${targets[@]}"

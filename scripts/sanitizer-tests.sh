@@ -9,8 +9,10 @@ scripts/install-deps.sh tests
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_CXX_FLAGS="${CXXFLAGS:-} -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 fi
+# ZETO_WERROR=ON (as .ci/run sets it) or OFF, also in a build-asan/ configured before.
+[ -n "${ZETO_WERROR:-}" ] && cmake -S . -B build-asan -DZETO_WERROR="$ZETO_WERROR" >/dev/null
 cmake --build build-asan
 
 export ASAN_OPTIONS=detect_leaks=1

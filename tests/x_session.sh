@@ -1,7 +1,8 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
-# single-instance lock is the test's own), fail, ended_within, visible_window, shot_until, focus,
-# shown, start_watched, how_it_ended, finish and the file writers of settings_files.sh.
+# single-instance lock is the test's own), fail, ended_within, cycles_finished, visible_window,
+# shot_until, focus, shown, start_watched, how_it_ended, finish and the file writers of
+# settings_files.sh.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
@@ -27,6 +28,21 @@ ended_within() {
     sleep 0.1
   done
   return 0
+}
+
+# The environment under which the program logs each finished cycle on standard error.
+cycle_log=(env QT_LOGGING_RULES=zeto.saver.info=true)
+
+# Waits up to 30 seconds until the standard error $1 of a program started under $cycle_log tells
+# of $2 finished cycles; true when it does.
+cycles_finished() {
+  local deadline=$((SECONDS + 30)) count
+  while :; do
+    count=$(grep -c 'characters in' "$1" 2>/dev/null)
+    [ "${count:-0}" -ge "$2" ] && return 0
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
 }
 
 # Prints the id of the first visible window the xdotool search arguments find, once one shows;

@@ -16,15 +16,18 @@ start_sound_server
 copies=()
 for colour in 00FF00 FF0000; do
   open_host_window 0 0 1280 720 $colour
-  "$program" --root --window-id "$window_id" &
+  "${cycle_log[@]}" "$program" --root --window-id "$window_id" 2>"$work/copy-$colour.log" &
   copies+=($!)
 done
 open_host_window 100 100 400 300 0000FF
-"$program" --window-id "$window_id" &
+"${cycle_log[@]}" "$program" --window-id "$window_id" 2>"$work/preview.log" &
 preview=$!
 
-# Every copy draws the digit every three seconds; give them two turns.
-sleep 7
+# A cycle is the digit, its sound and three seconds: after two each copy has had two turns.
+for log in "$work/copy-00FF00.log" "$work/copy-FF0000.log" "$work/preview.log"; do
+  cycles_finished "$log" 2 ||
+    fail "$(basename "$log" .log) did not finish two cycles within 30 s: $(cat "$log")"
+done
 for copy in "${copies[@]}" $preview; do
   kill -0 "$copy" 2>/dev/null || fail "copy $copy ended on its own"
 done

@@ -71,11 +71,14 @@ heard_within() {
 # The sound lock: two copies, one heard; where the lock cannot be used, both are.
 for kind in empty garbage stale folder link dangling; do
   leave $kind "$XDG_RUNTIME_DIR/zeto-sound.lock"
-  "$program" --root --window-id "$first_window" 2>"$work/first-errors" &
+  "${cycle_log[@]}" "$program" --root --window-id "$first_window" 2>"$work/first-errors" &
   first=$!
-  "$program" --root --window-id "$second_window" 2>"$work/second-errors" &
+  "${cycle_log[@]}" "$program" --root --window-id "$second_window" 2>"$work/second-errors" &
   second=$!
-  sleep 5
+  # After a cycle each copy has tried the lock at its character and kept its stream if it spoke.
+  for errors in "$work/first-errors" "$work/second-errors"; do
+    cycles_finished "$errors" 1 || fail "with a sound lock that is $kind, a copy finished no cycle"
+  done
   voices=$(echo $(speakers))
   if [ $kind = dangling ]; then
     [ "$voices" = "$(echo $(printf '%s\n' $first $second | sort))" ] ||
@@ -99,9 +102,9 @@ rm -rf "$XDG_RUNTIME_DIR/zeto-sound.lock"
 "$program" --root --window-id "$first_window" &
 first=$!
 heard_within $first || fail "the first copy was not heard: $(echo $(speakers))"
-"$program" --root --window-id "$second_window" &
+"${cycle_log[@]}" "$program" --root --window-id "$second_window" 2>"$work/second-alone" &
 second=$!
-sleep 4
+cycles_finished "$work/second-alone" 1 || fail "the second copy finished no cycle"
 [ "$(echo $(speakers))" = $first ] || fail "the second copy spoke beside the first: $(echo $(speakers))"
 kill -KILL $first
 wait $first 2>/dev/null

@@ -35,9 +35,24 @@ pid=$!
 visible_window --pid $pid >/dev/null || fail "/s showed no window"
 shot_until "$shots/monitors-both.png" both_covered
 
+# The windows of the run that are shown: the saver window and a copy per other monitor.
+windows_shown() {
+  xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -c .
+}
+
+# Waits up to 20 seconds until the run shows $1 windows; true when it does.
+shows_windows() {
+  local deadline=$((SECONDS + 20))
+  until [ "$(windows_shown)" -eq "$1" ]; do
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+shows_windows 2 || fail "two monitors, but the run shows $(windows_shown) windows"
 # The second monitor goes away and comes back while the run goes on.
 xrandr --delmonitor RIGHT >/dev/null
-sleep 1
+shows_windows 1 || fail "the copy on the monitor that went away still shows"
 kill -0 $pid 2>/dev/null || fail "the run ended when a monitor went away"
 add_right_monitor
 shot_until "$shots/monitors-again.png" both_covered

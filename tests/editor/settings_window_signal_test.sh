@@ -10,6 +10,13 @@ cp -r "$(dirname "$program_source")" "$folder"
 rm -f "$folder/ZETO.ini" "$folder"/*.dat
 program=$folder/zeto
 
+# A check for shot_until: the list's first entry in the picture $1 goes on past the file's name,
+# as "(更新)" follows the name of a record changed.
+marked_changed() {
+  [ "$(convert "$1" -crop 16x10+$((X + 76))+$((Y + 40)) +repage -format %k info:)" -gt 1 ] ||
+    picture_problem "the list entry is not marked (更新)"
+}
+
 for signal in TERM HUP; do
   print_settings_file data_file="${folder}/zeto.txt" sound_folder="$folder/japanese/" \
     play_sound=1 >"$folder/listed.dat"
@@ -25,8 +32,7 @@ for signal in TERM HUP; do
   # A change to the record: the "音をならす" check box, below the list and the data file.
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=[0-9]+$')"
   xdotool mousemove $((X + 15)) $((Y + 209)) click 1
-  sleep 0.5
-  import -window root "$shots/settings-window-before-SIG$signal.png"
+  shot_until "$shots/settings-window-before-SIG$signal.png" marked_changed
   kill -$signal $pid
   ending=$(how_it_ended "$work/window.end")
   [ "$ending" = "signal $(kill -l $signal)" ] ||
