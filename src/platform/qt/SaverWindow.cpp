@@ -185,6 +185,9 @@ void SaverWindow::SetPointerHidden(bool hidden) {
 }
 
 void SaverWindow::BeginDrawing() {
+    static const bool kStoreIsOneImage =
+        QGuiApplication::platformName() == QLatin1String("xcb") ||
+        QGuiApplication::platformName() == QLatin1String("offscreen");
     // A window shown at the surface's size draws straight into the memory it is shown from,
     // once Qt has sized that for it at the first paint.
     QBackingStore* store = backingStore();
@@ -192,8 +195,9 @@ void SaverWindow::BeginDrawing() {
         return;
     }
     // A window with an alpha channel has its backing store cleared where Qt repaints, which
-    // would wipe what was drawn.
-    if (windowHandle() == nullptr || windowHandle()->format().hasAlpha()) {
+    // would wipe what was drawn. On Wayland the backing store turns over between buffers the
+    // compositor holds, so only the X11 and offscreen stores, one image each, are drawn into.
+    if (windowHandle() == nullptr || windowHandle()->format().hasAlpha() || !kStoreIsOneImage) {
         return;
     }
     // An empty region: nothing to clear, and what changed is flushed when repainted.
