@@ -20,7 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
-  dbus-bin dbus-daemon python3-gi
+  dbus-daemon python3-gi
 )
 
 case "${1:-}" in
