@@ -8,13 +8,17 @@ namespace zeto {
 namespace {
 
 const char kJapaneseUsage[] =
-    "使い方: zeto [/c | /s | --root | --window-id ID | -h | --help | --version]\n"
+    "使い方: zeto [/c | /s | --root | --window-id ID | --idle [--idle-seconds N] | -h | --help |\n"
+    "             --version]\n"
     "日本語のスクリーンセーバーとその設定画面です。\n"
     "  /c, 指定なし     設定画面を開きます\n"
     "  /s               スクリーンセーバーを表示します\n"
     "  --root           XScreenSaver などが環境変数 XSCREENSAVER_WINDOW で渡す\n"
     "                   ウィンドウ (ないときはルートウィンドウ) に描きます\n"
     "  --window-id ID   ID (10 進数か 0x で始まる 16 進数) のウィンドウに描きます\n"
+    "  --idle           キーボードとマウスを使っていない時間が待ち時間に達したら\n"
+    "                   スクリーンセーバーを表示します (ZETO.ini の [IdleStart] の待ち時間)\n"
+    "  --idle-seconds N --idle の待ち時間を N 秒 (1 から 86400) にします\n"
     "  -h, --help       この説明を表示して終了します\n"
     "  --version        バージョンを表示して終了します\n"
     "それ以外の指定では何も開かずに終了します。\n"
@@ -23,13 +27,17 @@ const char kJapaneseUsage[] =
     "環境変数 ZETO_CONFIG_DIR を指定すると、そのフォルダーを使います。\n";
 
 const char kEnglishUsage[] =
-    "Usage: zeto [/c | /s | --root | --window-id ID | -h | --help | --version]\n"
+    "Usage: zeto [/c | /s | --root | --window-id ID | --idle [--idle-seconds N] | -h | --help |\n"
+    "            --version]\n"
     "A Japanese-language screen saver and its settings window.\n"
     "  /c, nothing      open the settings window\n"
     "  /s               show the screen saver\n"
     "  --root           draw in the window a screen-saver host such as XScreenSaver\n"
     "                   passes in XSCREENSAVER_WINDOW (else the root window)\n"
     "  --window-id ID   draw in window ID (decimal, or hexadecimal after 0x)\n"
+    "  --idle           show the screen saver whenever keyboard and pointer have not\n"
+    "                   been used for the wait kept under [IdleStart] in ZETO.ini\n"
+    "  --idle-seconds N with --idle, wait N seconds (1 to 86400) instead\n"
     "  -h, --help       print this help and exit\n"
     "  --version        print the version and exit\n"
     "Any other switch opens nothing and exits.\n"

@@ -9,6 +9,8 @@ namespace {
 
 const QString kRoot = QStringLiteral("root");
 const QString kWindowId = QStringLiteral("window-id");
+const QString kIdle = QStringLiteral("idle");
+const QString kIdleSeconds = QStringLiteral("idle-seconds");
 
 // The unknown option `name` as the user wrote it with two dashes, if they did: a word such as
 // "-s" keeps the switch rule and ends the program quietly.
@@ -23,6 +25,24 @@ bool WrittenWithTwoDashes(const QStringList& arguments, const QString& name) {
         }
     }
     return false;
+}
+
+LongOptions ReadIdleWatch(const QCommandLineParser& parser) {
+    LongOptions options;
+    IdleWatch watch;
+    if (parser.isSet(kIdleSeconds)) {
+        const QStringList values = parser.values(kIdleSeconds);
+        const QString text = values.isEmpty() ? QString() : values.constLast();
+        bool number = false;
+        const int seconds = text.trimmed().toInt(&number);
+        if (!parser.isSet(kIdle) || !number || seconds < 1 || seconds > kLongestIdleSeconds) {
+            options.BadIdleSeconds = text;
+            return options;
+        }
+        watch.Seconds = seconds;
+    }
+    options.Idle = watch;
+    return options;
 }
 
 }  // namespace
@@ -47,6 +67,8 @@ LongOptions ReadLongOptions(const QStringList& arguments, const QString& hostEnv
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Help and version are answered before this; they are ours wherever they stand.
     parser.addOptions({QCommandLineOption(kRoot), QCommandLineOption(kWindowId, {}, kWindowId),
+                       QCommandLineOption(kIdle),
+                       QCommandLineOption(kIdleSeconds, {}, kIdleSeconds),
                        QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
                        QCommandLineOption(QStringLiteral("version"))});
     // False for unknown options and a missing value, both looked at below.
@@ -58,6 +80,9 @@ LongOptions ReadLongOptions(const QStringList& arguments, const QString& hostEnv
             options.Unknown = QStringLiteral("--") + name;
             return options;
         }
+    }
+    if (parser.isSet(kIdle) || parser.isSet(kIdleSeconds)) {
+        return ReadIdleWatch(parser);
     }
     if (!parser.isSet(kRoot) && !parser.isSet(kWindowId)) {
         return options;

@@ -31,17 +31,31 @@ struct UnusableWindowId {
     bool FromEnvironment = false;
 };
 
+// "--idle [--idle-seconds N]": the idle watcher, which starts the screen saver when the desk is
+// idle.
+struct IdleWatch {
+    // The wait given on the command line; else the configuration file's, followed while it runs.
+    std::optional<int> Seconds;
+};
+
+// The longest wait --idle-seconds takes: a day.
+constexpr int kLongestIdleSeconds = 86400;
+
 // What the words starting with "--" ask for. The switch rule above decides everything else.
 struct LongOptions {
     std::optional<HostedWindow> Hosted;
+    std::optional<IdleWatch> Idle;
+    // --idle-seconds without --idle, or without a whole number of seconds from 1 to
+    // kLongestIdleSeconds: what was given.
+    std::optional<QString> BadIdleSeconds;
     // The first "--" word that is not one of ours, without its value; the program opens nothing.
     QString Unknown;
     std::optional<UnusableWindowId> BadWindowId;
 };
 
-// Reads "--root" and "--window-id ID" (also with one dash, as older hosts write them) anywhere
-// among `arguments`, the words after the program's name. `hostEnvironmentWindow` is
-// $XSCREENSAVER_WINDOW, used with --root when no --window-id is given.
+// Reads "--root", "--window-id ID", "--idle" and "--idle-seconds N" (also with one dash, as older
+// hosts write them) anywhere among `arguments`, the words after the program's name.
+// `hostEnvironmentWindow` is $XSCREENSAVER_WINDOW, used with --root when no --window-id is given.
 [[nodiscard]] LongOptions ReadLongOptions(const QStringList& arguments,
                                           const QString& hostEnvironmentWindow);
 

@@ -9,6 +9,8 @@
 #include "app/CommandLineMessages.h"
 #include "app/DisplayCheck.h"
 #include "app/IconBeforeMessages.h"
+#include "app/IdleWatcherMessages.h"
+#include "app/IdleWatcherStart.h"
 #include "app/ModeChoice.h"
 #include "app/ProgramIcon.h"
 #include "app/ScreenSaverStart.h"
@@ -59,6 +61,14 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     if (options.BadWindowId) {
         Print(stderr, NotAWindowIdText(*options.BadWindowId, locale));
         return {1};
+    }
+    if (options.BadIdleSeconds) {
+        Print(stderr, BadIdleSecondsText(*options.BadIdleSeconds, locale));
+        return {2};
+    }
+    // Before any QApplication: the watcher loads no window system.
+    if (options.Idle) {
+        return RunIdleWatcher(argc, argv, *options.Idle);
     }
     const std::optional<HostedWindow>& hosted = options.Hosted;
     const Mode mode = ChooseMode(arguments.join(QLatin1Char(' ')));
