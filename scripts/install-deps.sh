@@ -12,6 +12,7 @@ program_packages=(
   libpulse-dev libsndfile1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   qt6-wayland xvfb xauth xdotool imagemagick
+  libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
 )
 # The tests, benchmarks, sanitizer and fuzz builds, and the package checks.
 test_packages=(
@@ -20,7 +21,8 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
-  dbus-daemon python3-gi
+  mutter kwin-wayland libkf5service-bin wayland-utils dbus-daemon dbus-bin python3-gi
+  pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
 )
 
 case "${1:-}" in

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The idle watcher on a headless KWin with two outputs: see watcher_run.sh; the player is a window
+# holding a Wayland idle inhibitor.
+# Usage: kwin_watcher_test.sh PROGRAM SHOT_FOLDER INHIBITOR INPUT SCREENSHOT
+source "$(dirname "$0")/../x_session.sh" "$1" "$2"
+inhibitor=$3
+kwin_input=$4
+screenshot=$5
+source "$(dirname "$0")/../app/seven_setting.sh"
+source "$(dirname "$0")/../headless_kwin.sh"
+source "$(dirname "$0")/idle_events.sh"
+prepare_seven_folder
+start_kwin 1280x720 2 "$kwin_input"
+desktop_name=kwin
+outputs=(Virtual-0 Virtual-1)
+sizes=(1280x720 1280x720)
+mkdir -m 777 "$work/pictures"
+
+send_input() {
+  "${desktop[@]}" "$kwin_input"
+}
+output_picture() {
+  rm -f "$work/pictures/shot.png"
+  "${desktop[@]}" "$screenshot" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
+    cp "$work/pictures/shot.png" "$2"
+}
+source "$(dirname "$0")/wayland_inhibitor.sh"
+source "$(dirname "$0")/watcher_run.sh"
+finish

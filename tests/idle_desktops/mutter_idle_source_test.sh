@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# GNOME's idle monitor and session inhibitors on a headless mutter with two monitors: idle after
+# the wait counted from the watch even when the user was already away, active at input, idle again
+# after the next wait; a player's inhibition asked for, held and released; lost when mutter goes.
+# Usage: mutter_idle_source_test.sh PROGRAM SHOT_FOLDER IDLE_EVENTS SESSION_MANAGER PLAYER INPUT
+source "$(dirname "$0")/../x_session.sh" "$1" "$2"
+idle_events=$3
+session_manager=$4
+player=$5
+mutter_input=$6
+source "$(dirname "$0")/../headless_mutter.sh"
+source "$(dirname "$0")/idle_events.sh"
+start_mutter 1280x720 1024x600
+
+start_events gnome
+# Nobody has touched this desktop since it started: mutter's own idle watch of 2 s would fire at
+# once, but the wait counts from the watch.
+sleep 2.5
+send_events "watch 2000"
+await_event watching && watched=$event_at
+await_event idle && came_after 1900 "$watched" "idle after the watch"
+"${desktop[@]}" "$mutter_input" || fail "no input through mutter's remote desktop"
+await_event active && input_at=$event_at
+await_event idle && came_after 1900 "$input_at" "idle again after the input"
+# A new wait replaces the old one.
+send_events "watch 3000"
+await_event watching && watched=$event_at
+await_event idle && came_after 2850 "$watched" "idle after the new wait"
+
+# Without a session manager nothing is inhibited.
+send_events ask
+await_event free
+# A player holds idle back through the session manager while it stays on the bus.
+"${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
+await_line "$work/manager.out" ready
+mkfifo "$work/player.in"
+"${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
+exec {player_input}>"$work/player.in"
+await_line "$work/player.out" holding
+send_events ask
+await_event inhibited
+exec {player_input}>&-
+await_event released
+send_events ask
+await_event free
+
+# A compositor that crashes or is ended leaves the bus.
+kill -KILL $mutter_pid
+await_event lost
+finish

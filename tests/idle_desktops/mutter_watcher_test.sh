@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The idle watcher on a headless GNOME (mutter with two virtual monitors): see watcher_run.sh; the
+# player holds idle through GNOME's session manager (a stand-in that ends an inhibition when its
+# caller leaves the bus, as gnome-session does).
+# Usage: mutter_watcher_test.sh PROGRAM SHOT_FOLDER SESSION_MANAGER PLAYER INPUT SCREENCAST
+source "$(dirname "$0")/../x_session.sh" "$1" "$2"
+session_manager=$3
+player=$4
+mutter_input=$5
+screencast=$6
+source "$(dirname "$0")/../app/seven_setting.sh"
+source "$(dirname "$0")/../headless_mutter.sh"
+source "$(dirname "$0")/idle_events.sh"
+prepare_seven_folder
+start_mutter 1280x720 1024x600
+desktop_name=mutter
+outputs=(Meta-0 Meta-1)
+sizes=(1280x720 1024x600)
+# The screen cast's way to the picture.
+"${desktop[@]}" pipewire >"$work/pipewire.log" 2>&1 &
+"${desktop[@]}" wireplumber >"$work/wireplumber.log" 2>&1 &
+mkdir -m 777 "$work/pictures"
+"${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
+await_line "$work/manager.out" ready
+mkfifo "$work/input.in"
+"${desktop[@]}" "$mutter_input" <"$work/input.in" >"$work/input.out" 2>&1 &
+exec {input_lines}>"$work/input.in"
+await_line "$work/input.out" ready
+
+send_input() {
+  echo >&"$input_lines"
+}
+output_picture() {
+  rm -f "$work/pictures/shot.png"
+  "${desktop[@]}" "$screencast" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
+    cp "$work/pictures/shot.png" "$2"
+}
+hold_inhibitor() {
+  mkfifo "$work/player.in"
+  "${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
+  exec {player_input}>"$work/player.in"
+  await_line "$work/player.out" holding
+}
+release_inhibitor() {
+  exec {player_input}>&-
+}
+source "$(dirname "$0")/watcher_run.sh"
+finish
