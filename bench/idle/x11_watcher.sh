@@ -15,13 +15,7 @@ runs=${3:-5}
 player=$(cd "$(dirname "$0")/../../tests/idle" && pwd)/inhibiting_player.py
 source "$(dirname "$0")/../program_run.sh" "$build/ZETO/zeto"
 require_commands xdotool:xdotool
-# White digits on black, silent: the first glyph is white in the middle of the screen.
-printf '0123456789%.0s' {1..100} >"$work/digits.txt"
-white_digits=()
-for digit in {0..9}; do white_digits+=("one_by_one_digit_$digit=255 255 255"); done
-print_settings_file random_flags='0 0 0 0 0 0' play_sound=0 background='0 0 0' \
-  data_file="$work/digits.txt" "${white_digits[@]}" >"$work/white.dat"
-print_file_list "$work/white.dat" >"$work/ZETO.ini"
+white_digits_list
 
 # Context switches into a wait, summed over the process's threads (Qt D-Bus has one of its own).
 wakeups() {
