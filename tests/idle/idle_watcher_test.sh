@@ -66,6 +66,12 @@ until grep -q cookie "$work/player.out"; do
 done
 logged 'held back by an inhibitor' 1 || fail "the idle watcher never asked about the player"
 [ -z "$(saver_of_watcher)" ] || fail "a saver started while a player held it back"
+# Input while held back: the next idle asks again.
+actives=$(grep -c 'active' "$log")
+xdotool mousemove_relative 1 0
+logged 'active' $((actives + 1)) || fail "input while held back was not seen"
+logged 'held back by an inhibitor' 2 || fail "the next idle did not ask about the player again"
+[ -z "$(saver_of_watcher)" ] || fail "a saver started while a player held it back"
 kill $player
 logged 'released' 1 || fail "the player's leaving was not heard"
 saver_starts || fail "no saver after the player left"
