@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zeto --idle on X11 with a session bus of its own: the saver starts after the wait and covers the
 # screen, input ends it, input keeps it off, a player's inhibition holds it back until the player
-# leaves, SIGTERM ends the watcher and its saver, a second watcher steps aside, `xset s off` is never.
+# leaves, SIGTERM ends the watcher and its saver, a second watcher steps aside, the idle start
+# turned off in ZETO.ini ends both, `xset s off` is never.
 # Usage: idle_watcher_test.sh PROGRAM SHOT_FOLDER PLAYER   (in an X server, under dbus-run-session)
 source "$(dirname "$0")/../x_session.sh" "$@"
 player_script=$3
@@ -94,6 +95,18 @@ status=$?
   fail "a second watcher said: $second"
 kill -TERM "$pid"
 ended_within "$pid" 10 || fail "the watcher did not end on SIGTERM"
+
+# The settings window turning the idle start off (the file replaced whole) ends the saver and
+# then the watcher.
+printf '[IdleStart]\nEnabled=1\nWaitMinutes=10\n' >>"$folder/ZETO.ini"
+watch_idle 2
+saver_starts || fail "no saver with the idle start on"
+saver=$(saver_of_watcher)
+sed 's/^Enabled=1/Enabled=0/' "$folder/ZETO.ini" >"$folder/ZETO.ini.new"
+mv "$folder/ZETO.ini.new" "$folder/ZETO.ini"
+ended_within "$saver" 10 || fail "the saver outlived the idle start turned off"
+[ "$(how_it_ended "$work/watcher.result")" = "status 0" ] ||
+  fail "turned off, the watcher ended by $(how_it_ended "$work/watcher.result")"
 
 # xset s off: never.
 xset s off
