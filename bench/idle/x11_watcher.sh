@@ -70,6 +70,6 @@ for _ in $(seq "$runs"); do
   "$timer" "$work/zeto" /s >>"$work/direct-times"
 done
 stop_x_server
-echo "idle moment to first glyph (ms):" $(cat "$work/idle-times")
-echo "zeto /s start to first glyph (ms):" $(cat "$work/direct-times")
+echo "idle moment to first glyph (ms): $(tr '\n' ' ' <"$work/idle-times")"
+echo "zeto /s start to first glyph (ms): $(tr '\n' ' ' <"$work/direct-times")"
 echo "medians: from the idle moment $(median <"$work/idle-times") ms, zeto /s $(median <"$work/direct-times") ms"
