@@ -2,7 +2,7 @@
 # zeto --idle on X11 with a session bus of its own: the saver starts after the wait and covers the
 # screen, input ends it, input keeps it off, a player's inhibition holds it back until the player
 # leaves, SIGTERM ends the watcher and its saver, a second watcher steps aside, the idle start
-# turned off in ZETO.ini ends both, `xset s off` is never.
+# turned off in ZETO.ini ends both, `xset s off` is never, the display going away ends it.
 # Usage: idle_watcher_test.sh PROGRAM SHOT_FOLDER PLAYER   (in an X server, under dbus-run-session)
 source "$(dirname "$0")/../x_session.sh" "$@"
 player_script=$3
@@ -117,5 +117,17 @@ sleep 2
 xset s on
 kill -TERM "$pid"
 ended_within "$pid" 10 || fail "the watcher did not end on SIGTERM"
+
+# The display going away (a logout) ends the watcher with one line.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$work/display" 2>/dev/null &
+server=$!
+until [ -s "$work/display" ]; do sleep 0.05; done
+DISPLAY=:$(tr -dc 0-9 <"$work/display") watch_idle 600
+logged 'watching' 1 || fail "the watcher on the second display did not start"
+kill $server
+[ "$(how_it_ended "$work/watcher.result")" = "status 1" ] ||
+  fail "the display gone, the watcher ended by $(how_it_ended "$work/watcher.result")"
+grep -q 'zeto: the desktop went away; the idle watcher ends.' "$log" ||
+  fail "the watcher did not say the desktop went away: $(cat "$log")"
 
 finish
