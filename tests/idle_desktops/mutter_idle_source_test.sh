@@ -10,7 +10,9 @@ player=$5
 mutter_input=$6
 source "$(dirname "$0")/../headless_mutter.sh"
 source "$(dirname "$0")/idle_events.sh"
+source "$(dirname "$0")/mutter_input.sh"
 start_mutter 1280x720 1024x600
+start_mutter_input "$mutter_input"
 
 start_events gnome
 # Nobody has touched this desktop since it started: mutter's own idle watch of 2 s would fire at
@@ -19,7 +21,7 @@ sleep 2.5
 send_events "watch 2000"
 await_event watching && watched=$event_at
 await_event idle && came_after 1900 "$watched" "idle after the watch"
-"${desktop[@]}" "$mutter_input" || fail "no input through mutter's remote desktop"
+send_input
 await_event active && input_at=$event_at
 await_event idle && came_after 1900 "$input_at" "idle again after the input"
 # A new wait replaces the old one.

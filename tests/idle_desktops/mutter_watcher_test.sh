@@ -22,14 +22,9 @@ sizes=(1280x720 1024x600)
 mkdir -m 777 "$work/pictures"
 "${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
 await_line "$work/manager.out" ready
-mkfifo "$work/input.in"
-"${desktop[@]}" "$mutter_input" <"$work/input.in" >"$work/input.out" 2>&1 &
-exec {input_lines}>"$work/input.in"
-await_line "$work/input.out" ready
+source "$(dirname "$0")/mutter_input.sh"
+start_mutter_input "$mutter_input"
 
-send_input() {
-  echo >&"$input_lines"
-}
 output_picture() {
   rm -f "$work/pictures/shot.png"
   "${desktop[@]}" "$screencast" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
