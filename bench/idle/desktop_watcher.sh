@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The idle watcher on a headless GNOME (mutter), sway or KWin, each with two outputs: its resident
+# memory and its wake-ups per second over 60 s while the user is active (input every 3 s; the
+# default wait of 10 minutes, and 5 s) and while a player holds the saver back (5 s wait; a window
+# holding a Wayland idle inhibitor, on GNOME an inhibition of a stand-in session manager). Needs
+# the test helpers built (cmake --build build --target all).
+# Usage: bench/idle/desktop_watcher.sh build mutter|sway|kwin [seconds per measure, default 60]
+set -eu
+build=$(cd "$1" && pwd)
+kind=$2
+seconds=${3:-60}
+helpers=$build/tests/idle_desktops
+tests=$(cd "$(dirname "$0")/../../tests" && pwd)
+source "$(dirname "$0")/../program_run.sh" "$build/ZETO/zeto"
+
+case $kind in
+  mutter)
+    source "$tests/headless_mutter.sh"
+    start_mutter 1280x720 1024x600
+    "${desktop[@]}" "$helpers/zeto_test_session_manager" >"$work/manager.out" 2>&1 &
+    mkfifo "$work/input.in"
+    "${desktop[@]}" "$helpers/zeto_test_mutter_input" <"$work/input.in" >/dev/null 2>&1 &
+    exec {input_lines}>"$work/input.in"
+    touch_desk() { echo >&"$input_lines"; }
+    player=$helpers/zeto_test_inhibiting_player
+    ;;
+  sway)
+    source "$tests/headless_sway.sh"
+    start_sway 1280x720 1024x600
+    desktop=(env)
+    touch_desk() { swaymsg 'seat - cursor move 1 0' >/dev/null; }
+    player=$helpers/zeto_test_wayland_inhibitor
+    ;;
+  kwin)
+    source "$tests/headless_kwin.sh"
+    start_kwin 1280x720 2 "$helpers/zeto_test_kwin_input"
+    touch_desk() { "${desktop[@]}" "$helpers/zeto_test_kwin_input"; }
+    player=$helpers/zeto_test_wayland_inhibitor
+    ;;
+  *)
+    echo "usage: $0 build mutter|sway|kwin [seconds]" >&2
+    exit 2
+    ;;
+esac
+
+# Context switches into a wait, summed over the process's threads (Qt D-Bus has one of its own).
+wakeups() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
+
+# Runs the watcher with the remaining arguments for $seconds while `$1` (a shell function) plays
+# the user; prints wake-ups per second and resident memory.
+measure() {
+  local user=$1 pid before
+  shift
+  "${desktop[@]}" "$work/zeto" --idle "$@" 2>"$work/watcher.err" &
+  pid=$!
+  sleep 3
+  before=$(wakeups $pid)
+  "$user" "$seconds"
+  awk -v n="$(($(wakeups $pid) - before))" -v s="$seconds" 'BEGIN { printf "%6.2f wake-ups/s", n / s }'
+  awk '/^VmRSS/ { rss = $2 } /^RssAnon/ { anon = $2 } END { printf ", resident %.1f MB (own %.1f MB", rss / 1024, anon / 1024 }' /proc/$pid/status
+  awk '/^Pss:/ { printf ", proportional %.1f MB)\n", $2 / 1024 }' /proc/$pid/smaps_rollup
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+
+active_user() {
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    touch_desk
+    sleep 3
+  done
+}
+
+inhibited_user() {
+  mkfifo "$work/player.in"
+  "${desktop[@]}" "$player" <"$work/player.in" >/dev/null 2>&1 &
+  exec {held}>"$work/player.in"
+  sleep "$1"
+  exec {held}>&-
+  rm "$work/player.in"
+}
+
+
+echo "$kind, active, default wait: $(measure active_user)"
+echo "$kind, active, 5 s wait:     $(measure active_user --idle-seconds 5)"
+echo "$kind, inhibited, 5 s wait:  $(measure inhibited_user --idle-seconds 5)"
