@@ -24,6 +24,6 @@ output_picture() {
   "${desktop[@]}" "$screenshot" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
     cp "$work/pictures/shot.png" "$2"
 }
-source "$(dirname "$0")/wayland_inhibitor.sh"
+players=("$inhibitor")
 source "$(dirname "$0")/watcher_run.sh"
 finish

@@ -35,13 +35,11 @@ await_event free
 # A player holds idle back through the session manager while it stays on the bus.
 "${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
 await_line "$work/manager.out" ready
-mkfifo "$work/player.in"
-"${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
-exec {player_input}>"$work/player.in"
-await_line "$work/player.out" holding
+source "$(dirname "$0")/players.sh"
+start_player "$player"
 send_events ask
 await_event inhibited
-exec {player_input}>&-
+stop_player
 await_event released
 send_events ask
 await_event free

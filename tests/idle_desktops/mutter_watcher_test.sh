@@ -30,14 +30,6 @@ output_picture() {
   "${desktop[@]}" "$screencast" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
     cp "$work/pictures/shot.png" "$2"
 }
-hold_inhibitor() {
-  mkfifo "$work/player.in"
-  "${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
-  exec {player_input}>"$work/player.in"
-  await_line "$work/player.out" holding
-}
-release_inhibitor() {
-  exec {player_input}>&-
-}
+players=("$player")
 source "$(dirname "$0")/watcher_run.sh"
 finish

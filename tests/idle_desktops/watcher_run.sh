@@ -4,10 +4,12 @@
 #   outputs, sizes   the outputs' names and their sizes (WxH)
 #   send_input       a user's pointer move and key "a"
 #   output_picture N PNG   a picture of output N
-#   hold_inhibitor, release_inhibitor   a video player asking the desktop not to blank, and going
+#   players          the commands of video players asking the desktop not to blank, one string
+#                    each, split at spaces (programs of the build and their arguments)
 # With a wait of 2 s and no input the saver starts and covers every output; input ends it; it
-# starts again after the next wait and not before; the player holds it back until it goes; SIGTERM
-# to the watcher ends the saver it started and the watcher.
+# starts again after the next wait and not before; each player holds it back until it goes;
+# SIGTERM to the watcher ends the saver it started and the watcher.
+source "$(dirname "${BASH_SOURCE[0]}")/players.sh"
 
 # Leaves the process id of the saver the watcher runs in $saver once there is one; false when none
 # came within 30 s or the watcher ended.
@@ -82,13 +84,18 @@ if saver_started; then
   end_saver_with_input
   # The compositor may count a little short (KWin's timers up to 5 %).
   saver_started && saver_came_after 1500
-  end_saver_with_input
-  hold_inhibitor
-  # More than twice the wait: a machine too loaded to start the saver in time only makes it pass.
-  sleep 5
-  pgrep -P "$watcher" >/dev/null && fail "the saver started while a player held the desktop"
-  release_inhibitor
-  if saver_started; then
+  for player in "${players[@]}"; do
+    end_saver_with_input || break
+    # shellcheck disable=SC2086 # a program and its arguments
+    start_player $player
+    # More than twice the wait: a machine too loaded to start the saver in time only makes it
+    # pass.
+    sleep 5
+    pgrep -P "$watcher" >/dev/null && fail "the saver started while $player held the desktop"
+    stop_player
+    saver_started || break
+  done
+  if [ -n "$saver" ] && kill -0 "$saver" 2>/dev/null; then
     kill -TERM "$watcher"
     ended_within "$saver" 10 || fail "SIGTERM to the watcher did not end the saver"
   fi
