@@ -19,16 +19,13 @@ sizes=(1280x720 1024x600)
 # The screen cast's way to the picture.
 "${desktop[@]}" pipewire >"$work/pipewire.log" 2>&1 &
 "${desktop[@]}" wireplumber >"$work/wireplumber.log" 2>&1 &
-mkdir -m 777 "$work/pictures"
 "${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
 await_line "$work/manager.out" ready
 source "$(dirname "$0")/mutter_input.sh"
 start_mutter_input "$mutter_input"
 
 output_picture() {
-  rm -f "$work/pictures/shot.png"
-  "${desktop[@]}" "$screencast" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
-    cp "$work/pictures/shot.png" "$2"
+  picture_through "$screencast" "$@"
 }
 players=("$player")
 source "$(dirname "$0")/watcher_run.sh"

@@ -3,7 +3,8 @@
 #   desktop          the command array that runs a program in the desktop's session
 #   outputs, sizes   the outputs' names and their sizes (WxH)
 #   send_input       a user's pointer move and key "a"
-#   output_picture N PNG   a picture of output N
+#   output_picture N PNG   a picture of output N (picture_through serves the desktops whose
+#                    pictures come from a helper of ours)
 #   players          the commands of video players asking the desktop not to blank, one string
 #                    each, split at spaces (programs of the build and their arguments)
 # With a wait of 2 s and no input the saver starts and covers every output; input ends it; it
@@ -22,6 +23,15 @@ saver_started() {
     fi
     sleep 0.05
   done
+}
+
+# A picture of output N ($2) into the PNG $3 by the helper $1, which writes into a folder of the
+# desktop's user.
+picture_through() {
+  mkdir -p -m 777 "$work/pictures"
+  rm -f "$work/pictures/shot.png"
+  "${desktop[@]}" "$1" "${outputs[$2]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
+    cp "$work/pictures/shot.png" "$3"
 }
 
 # The colours of the pixel at X,Y ($2) of the picture $1, as RRGGBB.
