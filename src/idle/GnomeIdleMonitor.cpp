@@ -37,6 +37,8 @@ GnomeIdleMonitor::~GnomeIdleMonitor() {
 }
 
 void GnomeIdleMonitor::Watch(std::chrono::milliseconds wait) {
+    if (lost_)
+        return;
     ++generation_;
     RemoveWatch(idle_watch_);
     RemoveWatch(active_watch_);
