@@ -94,6 +94,17 @@ print_grid_record() {
     data_file="$1" one_by_one=0 font_size=24 font_bold=0 font_italic=0 color_type=1 "${@:2}"
 }
 
+# Writes into $work a ZETO.ini listing one record: 1000 white digits on black, one by one, silent;
+# the first glyph shows white in the middle of the screen.
+white_digits_list() {
+  digits 1000 >"$work/digits.txt"
+  local white_digits=() digit
+  for digit in {0..9}; do white_digits+=("one_by_one_digit_$digit=255 255 255"); done
+  print_settings_file random_flags='0 0 0 0 0 0' play_sound=0 background='0 0 0' \
+    data_file="$work/digits.txt" "${white_digits[@]}" >"$work/white.dat"
+  print_file_list "$work/white.dat" >"$work/ZETO.ini"
+}
+
 # The environment under which the program logs each cycle's characters and time, each line
 # starting with the cycle's end in seconds since the start: `env "${cycle_log[@]}" zeto /s`.
 cycle_log=(QT_LOGGING_RULES="zeto.saver.info=true" QT_MESSAGE_PATTERN="%{time process} %{message}")

@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running the program; without a display run.sh uses Xvfb and takes a screenshot.
 program_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-screensaver0-dev
   libpulse-dev libsndfile1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   qt6-wayland xvfb xauth xdotool imagemagick
@@ -21,7 +21,7 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
-  mutter kwin-wayland libkf5service-bin wayland-utils dbus-daemon dbus-bin
+  mutter kwin-wayland libkf5service-bin wayland-utils dbus-daemon dbus-bin python3-gi
   pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
 )
 

@@ -12,12 +12,7 @@ fi
 build=$1
 runs=${2:-7}
 source "$(dirname "$0")/../program_run.sh" "$build/ZETO/zeto"
-printf '0123456789%.0s' {1..100} >"$work/digits.txt"
-white_digits=()
-for digit in {0..9}; do white_digits+=("one_by_one_digit_$digit=255 255 255"); done
-print_settings_file random_flags='0 0 0 0 0 0' play_sound=0 background='0 0 0' \
-  data_file="$work/digits.txt" "${white_digits[@]}" >"$work/white.dat"
-print_file_list "$work/white.dat" >"$work/ZETO.ini"
+white_digits_list
 timer=$build/bench/zeto_first_glyph_time
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -15,8 +15,8 @@ class AnyInhibition : public Inhibition {
 public:
     explicit AnyInhibition(std::vector<std::unique_ptr<Inhibition>> parts);
 
-    // Answers once every part has answered. Asked again before that, the earlier question is
-    // dropped and the later answers count.
+    // Answers once every part has answered. Asked again before that, answers still on their way
+    // count toward the new question: the watcher asks again only after a whole wait.
     void Ask() override;
 
 private:

@@ -1,6 +1,8 @@
 // X11's idle time from the MIT-SCREEN-SAVER extension, on an X connection of the watcher's own.
 #include "idle/X11Idle.h"
 
+#include "idle/IdleLog.h"
+
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
 
@@ -70,6 +72,7 @@ void X11Idle::Check() {
 
 void X11Idle::CheckForIdle(const Reading& reading) {
     if (reading.Disabled) {
+        qCInfo(idleLog) << "the X server's screen saver is off (xset s off): never idle";
         timer_.start(kLookAgain);
         return;
     }

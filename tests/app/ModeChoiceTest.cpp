@@ -114,5 +114,49 @@ TEST(LongOptionsTest, HostsWindowsUnknownOptionsAndBadIdsAnywhereAmongTheArgumen
     }
 }
 
+// What --idle and --idle-seconds give: the watcher with its wait, or the value refused.
+struct IdleCase {
+    std::vector<const char*> arguments;
+    std::optional<IdleWatch> idle;
+    std::optional<QString> bad;
+};
+
+TEST(LongOptionsTest, TheIdleWatcherAndItsWait) {
+    const auto watch = [](std::optional<int> seconds) {
+        return std::optional<IdleWatch>(IdleWatch{seconds});
+    };
+    const auto bad = [](const char* text) {
+        return std::optional<QString>(QString::fromUtf8(text));
+    };
+    const IdleCase cases[] = {
+        {{"--idle"}, watch(std::nullopt), std::nullopt},
+        {{"-idle"}, watch(std::nullopt), std::nullopt},
+        {{"--idle", "--idle-seconds", "2"}, watch(2), std::nullopt},
+        {{"--idle-seconds=86400", "--idle"}, watch(86400), std::nullopt},
+        {{"--idle", "--idle-seconds", " 7 "}, watch(7), std::nullopt},
+        {{"--idle-seconds", "2"}, std::nullopt, bad("2")},
+        {{"--idle", "--idle-seconds"}, std::nullopt, bad("")},
+        {{"--idle", "--idle-seconds", "0"}, std::nullopt, bad("0")},
+        {{"--idle", "--idle-seconds", "-5"}, std::nullopt, bad("-5")},
+        {{"--idle", "--idle-seconds", "86401"}, std::nullopt, bad("86401")},
+        {{"--idle", "--idle-seconds", "1.5"}, std::nullopt, bad("1.5")},
+        {{"--idle", "--idle-seconds", "ten"}, std::nullopt, bad("ten")},
+    };
+    for (const IdleCase& c : cases) {
+        QStringList arguments;
+        for (const char* word : c.arguments) {
+            arguments << QString::fromUtf8(word);
+        }
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const LongOptions options = ReadLongOptions(arguments, QString());
+        EXPECT_TRUE(options.Unknown.isEmpty());
+        EXPECT_EQ(options.BadIdleSeconds, c.bad);
+        ASSERT_EQ(options.Idle.has_value(), c.idle.has_value());
+        if (options.Idle) {
+            EXPECT_EQ(options.Idle->Seconds, c.idle->Seconds);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zeto

@@ -37,6 +37,11 @@ cases=(
   "C.UTF-8|:97|--root|1|-|no X display"
   "C.UTF-8||--window-id 0x2a|1|-|no X display"
   "C.UTF-8||--window-id abc|1|-|\"abc\" is not a window id"
+  "C.UTF-8||--idle|1|-|cannot learn from the desktop when it is idle (.*X11: DISPLAY is not set"
+  "C.UTF-8|:97|--idle --idle-seconds 5|1|-|X11: cannot connect to the X display :97"
+  "C.UTF-8||--idle-seconds 5|2|-|--idle-seconds goes with --idle"
+  "C.UTF-8||--idle --idle-seconds 0|2|-|(given: \"0\")"
+  "ja_JP.UTF-8||--idle --idle-seconds=86401|2|-|1 から 86400 までの秒数"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r language display arguments want_status want_out want_err <<<"$case"
