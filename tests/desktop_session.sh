@@ -15,6 +15,11 @@ start_desktop_session() {
   fi
   desktop=("${as_user[@]}" env -i PATH="$PATH" HOME="$folder/home" XDG_RUNTIME_DIR="$folder/run"
     LANG=C.UTF-8)
+  # A sanitizer build's settings reach the programs.
+  local name
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && desktop+=("$name=${!name}")
+  done
   # In the foreground of its job, so the end of the test stops it.
   "${desktop[@]}" dbus-daemon --session --nofork --print-address=3 3>"$folder/bus" \
     2>"$work/bus.log" &
