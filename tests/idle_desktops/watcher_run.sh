@@ -87,7 +87,7 @@ saver_came_after() {
     fail "the saver started again $((came - input_at)) ms after the input, before the wait"
 }
 
-"${desktop[@]}" QT_QPA_PLATFORM=wayland "$program" --idle --idle-seconds 2 2>"$work/watcher.err" &
+"${desktop[@]}" "$program" --idle --idle-seconds 2 2>"$work/watcher.err" &
 watcher=$!
 if saver_started; then
   outputs_covered
