@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# GNOME's idle monitor and session inhibitors on a headless mutter with two monitors: idle after
-# the wait counted from the watch even when the user was already away, active at input, idle again
-# after the next wait; a player's inhibition asked for, held and released; lost when mutter goes.
+# GNOME's idle monitor and session inhibitors on a headless mutter with two monitors (whose
+# Wayland display has no idle protocol): idle after the wait counted from the watch even when the
+# user was already away, active at input, idle again after the next wait; a player's inhibition
+# asked for, held and released; lost when mutter goes.
 # Usage: mutter_idle_source_test.sh PROGRAM SHOT_FOLDER IDLE_EVENTS SESSION_MANAGER PLAYER INPUT
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 idle_events=$3
@@ -13,6 +14,12 @@ source "$(dirname "$0")/idle_events.sh"
 source "$(dirname "$0")/mutter_input.sh"
 start_mutter 1280x720 1024x600
 start_mutter_input "$mutter_input"
+
+# Mutter offers no Wayland idle protocol: the Wayland source says so.
+"${desktop[@]}" "$idle_events" wayland </dev/null >"$work/wayland.out" 2>&1
+status=$?
+[ $status -eq 1 ] && grep -q '^no Wayland idle protocol (ext_idle_notifier_v1, org_kde_kwin_idle) on wayland-0$' "$work/wayland.out" ||
+  fail "the Wayland source on mutter: status $status: $(cat "$work/wayland.out")"
 
 start_events gnome
 # Nobody has touched this desktop since it started: mutter's own idle watch of 2 s would fire at
