@@ -12,13 +12,16 @@ shift || true
 # definition joins the compiler flags.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 compile_flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+# The Wayland protocols' generated code is C.
+c_flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)"
 link_flags=$(dpkg-buildflags --get LDFLAGS)
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null &&
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
+  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
 cmake --build "$folder" --target zeto
 (cd "$folder" && cpack -G DEB >/dev/null)
 ls "$(cd "$folder" && pwd)"/zeto_*.deb

@@ -17,27 +17,8 @@ source "$(dirname "$0")/../program_run.sh" "$build/ZETO/zeto"
 require_commands xdotool:xdotool
 white_digits_list
 
-# Context switches into a wait, summed over the process's threads (Qt D-Bus has one of its own).
-wakeups() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
-}
-
-# Runs the watcher with the remaining arguments for $seconds while `$1` (a shell function) plays
-# the user; prints wake-ups per second and resident memory.
-measure() {
-  local user=$1 pid before
-  shift
-  "$work/zeto" --idle "$@" &
-  pid=$!
-  sleep 3
-  before=$(wakeups $pid)
-  "$user" "$seconds"
-  awk -v n="$(($(wakeups $pid) - before))" -v s="$seconds" 'BEGIN { printf "%6.2f wake-ups/s", n / s }'
-  awk '/^VmRSS/ { rss = $2 } /^RssAnon/ { anon = $2 } END { printf ", resident %.1f MB (own %.1f MB", rss / 1024, anon / 1024 }' /proc/$pid/status
-  awk '/^Pss:/ { printf ", proportional %.1f MB)\n", $2 / 1024 }' /proc/$pid/smaps_rollup
-  kill $pid
-  wait $pid 2>/dev/null || true
-}
+source "$(dirname "$0")/watcher_measure.sh"
+watcher_as=()
 
 active_user() {
   local end=$((SECONDS + $1))

@@ -6,6 +6,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QLoggingCategory>
+#include <QMap>
+#include <algorithm>
 
 namespace zeto {
 
@@ -32,118 +34,76 @@ GnomeIdleMonitor::GnomeIdleMonitor(QDBusConnection bus) : bus_(std::move(bus)) {
 // Mutter drops a client's watches when it leaves the bus; removing them here covers a watcher
 // that stays connected.
 GnomeIdleMonitor::~GnomeIdleMonitor() {
-    RemoveWatch(idle_watch_);
-    RemoveWatch(active_watch_);
+    Do(watches_.Stop());
 }
 
 void GnomeIdleMonitor::Watch(std::chrono::milliseconds wait) {
-    ++generation_;
-    RemoveWatch(idle_watch_);
-    RemoveWatch(active_watch_);
-    idle_watch_ = active_watch_ = 0;
-    wait_ = wait;
-    waiting_ = Waiting::ForIdle;
-    first_count_ = true;
-    // The active watch goes first, so an input after the idle time is read is not missed.
-    Expect(Call(QStringLiteral("AddUserActiveWatch")), &GnomeIdleMonitor::OnActiveWatchAdded);
-    Expect(Call(QStringLiteral("GetIdletime")), &GnomeIdleMonitor::OnIdletime);
-}
-
-QDBusMessage GnomeIdleMonitor::Call(const QString& method) const {
-    return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
-}
-
-void GnomeIdleMonitor::Expect(const QDBusMessage& call, void (GnomeIdleMonitor::*use)(uint)) {
-    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-    const unsigned generation = generation_;
-    const bool adds_watch = call.member().startsWith(QLatin1String("Add"));
-    connect(
-        answer, &QDBusPendingCallWatcher::finished, this,
-        [this, generation, adds_watch, use, method = call.member()](QDBusPendingCallWatcher* w) {
-            w->deleteLater();
-            const QDBusMessage reply = w->reply();
-            const QVariant value = reply.arguments().value(0);
-            bool number = false;
-            const qulonglong answered = value.toULongLong(&number);
-            if (generation != generation_) {
-                // A watch added for a wait that has since been replaced.
-                if (adds_watch && number)
-                    RemoveWatch(uint(answered));
-                return;
-            }
-            if (w->isError()) {
-                Fail(method + QStringLiteral(": ") + w->error().message());
-            } else if (!number) {
-                Fail(method + QStringLiteral(": unexpected answer ") + reply.signature());
-            } else {
-                (this->*use)(uint(std::min<qulonglong>(answered, UINT_MAX)));
-            }
-        });
-}
-
-void GnomeIdleMonitor::RemoveWatch(uint id) {
-    if (id == 0 || lost_)
-        return;
-    QDBusMessage call = Call(QStringLiteral("RemoveWatch"));
-    call << id;
-    bus_.asyncCall(call);
-}
-
-void GnomeIdleMonitor::SetIdleWatch(uint timeout_ms) {
-    QDBusMessage call = Call(QStringLiteral("AddIdleWatch"));
-    call << qulonglong(timeout_ms);
-    Expect(call, &GnomeIdleMonitor::OnIdleWatchAdded);
-}
-
-void GnomeIdleMonitor::OnIdletime(uint idle_ms) {
-    // An input already came and set the plain watch.
-    if (!first_count_)
-        return;
-    const qulonglong first = qulonglong(idle_ms) + qulonglong(wait_.count());
-    SetIdleWatch(uint(std::min<qulonglong>(first, UINT_MAX)));
-}
-
-void GnomeIdleMonitor::OnIdleWatchAdded(uint id) {
-    idle_watch_ = id;
-}
-
-void GnomeIdleMonitor::OnActiveWatchAdded(uint id) {
-    active_watch_ = id;
+    Do(watches_.Watch(wait));
 }
 
 void GnomeIdleMonitor::OnWatchFired(uint id) {
-    if (id == 0 || lost_)
-        return;
-    if (id == idle_watch_ && waiting_ == Waiting::ForIdle) {
-        waiting_ = Waiting::ForInput;
-        if (first_count_) {
-            // It would fire again only after the idle time it started from; the active watch
-            // added with it is still waiting.
-            RemoveWatch(idle_watch_);
-            idle_watch_ = 0;
-        } else {
-            Expect(Call(QStringLiteral("AddUserActiveWatch")),
-                   &GnomeIdleMonitor::OnActiveWatchAdded);
+    Do(watches_.OnWatchFired(id));
+}
+
+void GnomeIdleMonitor::Do(const MutterSteps& steps) {
+    for (const MutterStep& step : steps) {
+        if (lost_)
+            return;
+        switch (step.What) {
+            case MutterStep::Kind::Idle:
+                emit Idle();
+                break;
+            case MutterStep::Kind::Active:
+                emit Active();
+                break;
+            default:
+                Call(step);
         }
-        emit Idle();
-    } else if (id == active_watch_) {
-        active_watch_ = 0;
-        OnUserActive();
     }
 }
 
-void GnomeIdleMonitor::OnUserActive() {
-    if (first_count_) {
-        // From now on the plain wait counts from each last input.
-        first_count_ = false;
-        RemoveWatch(idle_watch_);
-        idle_watch_ = 0;
-        SetIdleWatch(uint(std::min<qint64>(wait_.count(), UINT_MAX)));
+void GnomeIdleMonitor::Call(const MutterStep& step) {
+    using Kind = MutterStep::Kind;
+    static const QMap<Kind, QString> kMethods = {
+        {Kind::AddActiveWatch, QStringLiteral("AddUserActiveWatch")},
+        {Kind::GetIdletime, QStringLiteral("GetIdletime")},
+        {Kind::AddIdleWatch, QStringLiteral("AddIdleWatch")},
+        {Kind::RemoveWatch, QStringLiteral("RemoveWatch")}};
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, kMethods.value(step.What));
+    if (step.What == Kind::AddIdleWatch)
+        call << qulonglong(step.Value);
+    if (step.What == Kind::RemoveWatch) {
+        call << uint(step.Value);
+        bus_.asyncCall(call);
+        return;
     }
-    if (waiting_ == Waiting::ForInput) {
-        waiting_ = Waiting::ForIdle;
-        emit Active();
-    }
+    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    const unsigned generation = watches_.Generation();
+    connect(
+        answer, &QDBusPendingCallWatcher::finished, this,
+        [this, generation, what = step.What, method = call.member()](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusMessage reply = w->reply();
+            bool number = false;
+            const qulonglong value = reply.arguments().value(0).toULongLong(&number);
+            if (w->isError() || !number) {
+                // Only a call of the current wait matters.
+                if (generation != watches_.Generation())
+                    return;
+                return Fail(method + QStringLiteral(": ") +
+                            (w->isError() ? w->error().message() : reply.signature()));
+            }
+            const auto id = std::uint32_t(std::min<qulonglong>(value, UINT32_MAX));
+            switch (what) {
+                case Kind::AddActiveWatch:
+                    return Do(watches_.OnActiveWatchAdded(generation, id));
+                case Kind::AddIdleWatch:
+                    return Do(watches_.OnIdleWatchAdded(generation, id));
+                default:
+                    return Do(watches_.OnIdletime(generation, value));
+            }
+        });
 }
 
 void GnomeIdleMonitor::Fail(const QString& what) {

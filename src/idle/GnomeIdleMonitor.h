@@ -7,15 +7,13 @@
 #include <memory>
 
 #include "idle/IdleSource.h"
+#include "idle/MutterWatches.h"
 
-class QDBusPendingCall;
 class QDBusMessage;
 
 namespace zeto {
 
-// Mutter's idle watches count from the last input, not from when they are added, and repeat after
-// each input; its user-active watches fire once. After Watch() the first watch is set to the idle
-// time already passed plus the wait, and replaced by one of the plain wait at the next input.
+// Makes the calls MutterWatches decides on, each asynchronous, and hands it the answers.
 class GnomeIdleMonitor : public IdleSource {
     Q_OBJECT
 
@@ -29,28 +27,14 @@ private slots:
     void OnWatchFired(uint id);
 
 private:
-    enum class Waiting { ForIdle, ForInput };
-
-    QDBusMessage Call(const QString& method) const;
-    // Sends `call` and hands its one uint answer to `use`, unless Watch() was called again since.
-    void Expect(const QDBusMessage& call, void (GnomeIdleMonitor::*use)(uint));
-    void RemoveWatch(uint id);
-    void SetIdleWatch(uint timeout_ms);
-    void OnIdletime(uint idle_ms);
-    void OnIdleWatchAdded(uint id);
-    void OnActiveWatchAdded(uint id);
-    void OnUserActive();
+    void Do(const MutterSteps& steps);
+    // Makes the call of `step`; its one number answer goes back to `watches_` with the generation
+    // it was made in.
+    void Call(const MutterStep& step);
     void Fail(const QString& what);
 
     QDBusConnection bus_;
-    std::chrono::milliseconds wait_{0};
-    // Which Watch() the answers on their way belong to.
-    unsigned generation_ = 0;
-    uint idle_watch_ = 0;
-    uint active_watch_ = 0;
-    // The idle watch is the first one, counted from the Watch() call.
-    bool first_count_ = false;
-    Waiting waiting_ = Waiting::ForIdle;
+    MutterWatches watches_;
     bool lost_ = false;
 };
 

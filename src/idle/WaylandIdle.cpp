@@ -3,6 +3,7 @@
 
 #include <wayland-client.h>
 
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,8 @@
 namespace zeto {
 
 namespace {
+
+Q_LOGGING_CATEGORY(waylandIdleLog, "zeto.idle", QtWarningMsg)
 
 // What the display's registry offers that the watcher uses.
 struct Offered {
@@ -131,6 +134,8 @@ void WaylandIdle::Lose() {
     if (lost_)
         return;
     lost_ = true;
+    qCInfo(waylandIdleLog) << "Wayland display lost:"
+                           << qt_error_string(wl_display_get_error(display_));
     readable_->setEnabled(false);
     emit Lost();
 }

@@ -29,8 +29,10 @@ int main() {
         return 1;
     }
     org_kde_kwin_fake_input* fake = nullptr;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistry, &fake);
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kRegistry, &fake);
     wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
     if (!fake) {
         std::fprintf(stderr, "no org_kde_kwin_fake_input version 4 offered\n");
         return 1;
@@ -42,6 +44,7 @@ int main() {
     org_kde_kwin_fake_input_keyboard_key(fake, kKeyA, 1);
     org_kde_kwin_fake_input_keyboard_key(fake, kKeyA, 0);
     const bool sent = wl_display_roundtrip(display) >= 0;
+    org_kde_kwin_fake_input_destroy(fake);
     wl_display_disconnect(display);
     return sent ? 0 : 1;
 }

@@ -14,16 +14,13 @@ start_kwin 1280x720 2 "$kwin_input"
 desktop_name=kwin
 outputs=(Virtual-0 Virtual-1)
 sizes=(1280x720 1280x720)
-mkdir -m 777 "$work/pictures"
 
 send_input() {
   "${desktop[@]}" "$kwin_input"
 }
 output_picture() {
-  rm -f "$work/pictures/shot.png"
-  "${desktop[@]}" "$screenshot" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
-    cp "$work/pictures/shot.png" "$2"
+  picture_through "$screenshot" "$@"
 }
-source "$(dirname "$0")/wayland_inhibitor.sh"
+players=("$inhibitor")
 source "$(dirname "$0")/watcher_run.sh"
 finish

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# GNOME's idle monitor and session inhibitors on a headless mutter with two monitors: idle after
-# the wait counted from the watch even when the user was already away, active at input, idle again
-# after the next wait; a player's inhibition asked for, held and released; lost when mutter goes.
+# GNOME's idle monitor and session inhibitors on a headless mutter with two monitors (whose
+# Wayland display has no idle protocol): idle after the wait counted from the watch even when the
+# user was already away, active at input, idle again after the next wait; a player's inhibition
+# asked for, held and released; lost when mutter goes.
 # Usage: mutter_idle_source_test.sh PROGRAM SHOT_FOLDER IDLE_EVENTS SESSION_MANAGER PLAYER INPUT
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 idle_events=$3
@@ -10,7 +11,15 @@ player=$5
 mutter_input=$6
 source "$(dirname "$0")/../headless_mutter.sh"
 source "$(dirname "$0")/idle_events.sh"
+source "$(dirname "$0")/mutter_input.sh"
 start_mutter 1280x720 1024x600
+start_mutter_input "$mutter_input"
+
+# Mutter offers no Wayland idle protocol: the Wayland source says so.
+"${desktop[@]}" "$idle_events" wayland </dev/null >"$work/wayland.out" 2>&1
+status=$?
+[ $status -eq 1 ] && grep -q '^no Wayland idle protocol (ext_idle_notifier_v1, org_kde_kwin_idle) on wayland-0$' "$work/wayland.out" ||
+  fail "the Wayland source on mutter: status $status: $(cat "$work/wayland.out")"
 
 start_events gnome
 # Nobody has touched this desktop since it started: mutter's own idle watch of 2 s would fire at
@@ -19,7 +28,7 @@ sleep 2.5
 send_events "watch 2000"
 await_event watching && watched=$event_at
 await_event idle && came_after 1900 "$watched" "idle after the watch"
-"${desktop[@]}" "$mutter_input" || fail "no input through mutter's remote desktop"
+send_input
 await_event active && input_at=$event_at
 await_event idle && came_after 1900 "$input_at" "idle again after the input"
 # A new wait replaces the old one.
@@ -33,13 +42,11 @@ await_event free
 # A player holds idle back through the session manager while it stays on the bus.
 "${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
 await_line "$work/manager.out" ready
-mkfifo "$work/player.in"
-"${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
-exec {player_input}>"$work/player.in"
-await_line "$work/player.out" holding
+source "$(dirname "$0")/players.sh"
+start_player "$player"
 send_events ask
 await_event inhibited
-exec {player_input}>&-
+stop_player
 await_event released
 send_events ask
 await_event free

@@ -19,30 +19,14 @@ sizes=(1280x720 1024x600)
 # The screen cast's way to the picture.
 "${desktop[@]}" pipewire >"$work/pipewire.log" 2>&1 &
 "${desktop[@]}" wireplumber >"$work/wireplumber.log" 2>&1 &
-mkdir -m 777 "$work/pictures"
 "${desktop[@]}" "$session_manager" >"$work/manager.out" 2>&1 &
 await_line "$work/manager.out" ready
-mkfifo "$work/input.in"
-"${desktop[@]}" "$mutter_input" <"$work/input.in" >"$work/input.out" 2>&1 &
-exec {input_lines}>"$work/input.in"
-await_line "$work/input.out" ready
+source "$(dirname "$0")/mutter_input.sh"
+start_mutter_input "$mutter_input"
 
-send_input() {
-  echo >&"$input_lines"
-}
 output_picture() {
-  rm -f "$work/pictures/shot.png"
-  "${desktop[@]}" "$screencast" "${outputs[$1]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
-    cp "$work/pictures/shot.png" "$2"
+  picture_through "$screencast" "$@"
 }
-hold_inhibitor() {
-  mkfifo "$work/player.in"
-  "${desktop[@]}" "$player" <"$work/player.in" >"$work/player.out" 2>&1 &
-  exec {player_input}>"$work/player.in"
-  await_line "$work/player.out" holding
-}
-release_inhibitor() {
-  exec {player_input}>&-
-}
+players=("$player")
 source "$(dirname "$0")/watcher_run.sh"
 finish

@@ -3,11 +3,14 @@
 #   desktop          the command array that runs a program in the desktop's session
 #   outputs, sizes   the outputs' names and their sizes (WxH)
 #   send_input       a user's pointer move and key "a"
-#   output_picture N PNG   a picture of output N
-#   hold_inhibitor, release_inhibitor   a video player asking the desktop not to blank, and going
+#   output_picture N PNG   a picture of output N (picture_through serves the desktops whose
+#                    pictures come from a helper of ours)
+#   players          the commands of video players asking the desktop not to blank, one string
+#                    each, split at spaces (programs of the build and their arguments)
 # With a wait of 2 s and no input the saver starts and covers every output; input ends it; it
-# starts again after the next wait and not before; the player holds it back until it goes; SIGTERM
-# to the watcher ends the saver it started and the watcher.
+# starts again after the next wait and not before; each player holds it back until it goes;
+# SIGTERM to the watcher ends the saver it started and the watcher.
+source "$(dirname "${BASH_SOURCE[0]}")/players.sh"
 
 # Leaves the process id of the saver the watcher runs in $saver once there is one; false when none
 # came within 30 s or the watcher ended.
@@ -20,6 +23,15 @@ saver_started() {
     fi
     sleep 0.05
   done
+}
+
+# A picture of output N ($2) into the PNG $3 by the helper $1, which writes into a folder of the
+# desktop's user.
+picture_through() {
+  mkdir -p -m 777 "$work/pictures"
+  rm -f "$work/pictures/shot.png"
+  "${desktop[@]}" "$1" "${outputs[$2]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
+    cp "$work/pictures/shot.png" "$3"
 }
 
 # The colours of the pixel at X,Y ($2) of the picture $1, as RRGGBB.
@@ -75,20 +87,25 @@ saver_came_after() {
     fail "the saver started again $((came - input_at)) ms after the input, before the wait"
 }
 
-"${desktop[@]}" QT_QPA_PLATFORM=wayland "$program" --idle --idle-seconds 2 2>"$work/watcher.err" &
+"${desktop[@]}" "$program" --idle --idle-seconds 2 2>"$work/watcher.err" &
 watcher=$!
 if saver_started; then
   outputs_covered
   end_saver_with_input
   # The compositor may count a little short (KWin's timers up to 5 %).
   saver_started && saver_came_after 1500
-  end_saver_with_input
-  hold_inhibitor
-  # More than twice the wait: a machine too loaded to start the saver in time only makes it pass.
-  sleep 5
-  pgrep -P "$watcher" >/dev/null && fail "the saver started while a player held the desktop"
-  release_inhibitor
-  if saver_started; then
+  for player in "${players[@]}"; do
+    end_saver_with_input || break
+    # shellcheck disable=SC2086 # a program and its arguments
+    start_player $player
+    # More than twice the wait: a machine too loaded to start the saver in time only makes it
+    # pass.
+    sleep 5
+    pgrep -P "$watcher" >/dev/null && fail "the saver started while $player held the desktop"
+    stop_player
+    saver_started || break
+  done
+  if [ -n "$saver" ] && kill -0 "$saver" 2>/dev/null; then
     kill -TERM "$watcher"
     ended_within "$saver" 10 || fail "SIGTERM to the watcher did not end the saver"
   fi
