@@ -1,0 +1,193 @@
+// A character's voice on the real sound output when the server does not answer: the tries go on
+// at their pace, the record falls silent once, and input ends the run between two steps.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "PulseTestServer.h"
+#include "SilentSocket.h"
+#include "fakes/FakeHost.h"
+#include "fakes/RecordingSurface.h"
+#include "fakes/StepDriver.h"
+#include "platform/pulse/PulseSound.h"
+#include "saver/CharacterSound.h"
+#include "saver/RunState.h"
+#include "saver/ScreenSaver.h"
+#include "settings/Defaults.h"
+
+namespace zeto::test {
+namespace {
+
+// The real output, counting what the voice asked of it.
+class CountingSound : public Sound {
+public:
+    std::optional<int> Start(const QString& path) override {
+        const std::optional<int> length = output.Start(path);
+        ++tries;
+        started += length ? 1 : 0;
+        return length;
+    }
+    bool Playing() override { return output.Playing(); }
+    void Stop() override { output.Stop(); }
+    std::optional<int> Length(const QString& path) override { return output.Length(path); }
+
+    PulseSound output;
+    int tries = 0;
+    int started = 0;
+};
+
+class VoiceWithoutAnswerTest : public ::testing::Test {
+protected:
+    VoiceWithoutAnswerTest() {
+        state.Settings.assign(1, DisplaySetting{});
+        SetDefaults(state, 0);
+        Record().PlaySound = true;
+        Record().Wait = 0;
+        Record().SoundFolder = folder.path() + QLatin1Char('/');
+        for (const char* digit : {"1", "2", "3"}) {
+            QFile::copy(QStringLiteral(ZETO_TEST_DATA "/sound/tone440_pcm16.wav"),
+                        folder.filePath(QString::fromLatin1(digit) + QStringLiteral(".wav")));
+        }
+    }
+    ~VoiceWithoutAnswerTest() override { qunsetenv("PULSE_SERVER"); }
+
+    DisplaySetting& Record() { return state.Settings.front(); }
+
+    // Speaks `character` as the display does, step by step, until heard, given up or ended.
+    void Speak(const char* character) {
+        CharacterVoice voice(saver);
+        ASSERT_TRUE(voice.Begin(QString::fromLatin1(character)));
+        StepToEnd(voice, host);
+    }
+
+    // A key press after the `n`th step, handled as the saver window does.
+    void KeyAfterStep(int n) {
+        host.onPump = [this, n] {
+            if (host.pumps == n) {
+                OnCharacterKey(saver);
+                sound.Stop();
+            }
+        };
+    }
+
+    QTemporaryDir folder;
+    AppState state;
+    RecordingSurface surface;
+    FakeHost host;
+    CountingSound sound;
+    SaverRun saver{state, surface, host, sound, {}};
+};
+
+// One kind of server that does not answer, made for a test.
+struct Unanswering {
+    const char* name;
+    std::function<QByteArray(const QString& folder)> make;
+};
+
+// The tries come as fast as the steps do here: a try that waited for the server would take the
+// 2 s a connection is given, and the socket would see one connection per try.
+TEST_F(VoiceWithoutAnswerTest, ItsTriesFailAtOnceThenTheRecordIsSilentWithALongerInterval) {
+    std::unique_ptr<SilentSocket> hung;
+    std::unique_ptr<PulseTestServer> stopped;
+    const Unanswering servers[] = {
+        {"a socket that never answers",
+         [&hung](const QString& in) {
+             hung = std::make_unique<SilentSocket>(in + QStringLiteral("/native"));
+             return hung->Listening() ? hung->Address() : QByteArray();
+         }},
+        {"a stopped server",
+         [&stopped](const QString&) {
+             stopped = std::make_unique<PulseTestServer>();
+             if (!stopped->Start()) {
+                 return QByteArray();
+             }
+             stopped->Pause();
+             return stopped->Address().toLocal8Bit();
+         }},
+    };
+    for (const Unanswering& server : servers) {
+        const QByteArray address = server.make(folder.path());
+        ASSERT_FALSE(address.isEmpty()) << server.name;
+        qputenv("PULSE_SERVER", address);
+        Record().PlaySound = true;
+        Record().Wait = 0;
+        sound.tries = 0;
+        host.sleeps.clear();
+
+        Speak("1");
+        EXPECT_EQ(sound.tries, 150) << server.name;
+        EXPECT_EQ(sound.started, 0) << server.name;
+        EXPECT_EQ(host.sleeps, std::vector<int>(150, 10)) << server.name;
+        EXPECT_FALSE(Record().PlaySound) << server.name;
+        EXPECT_EQ(Record().Wait, 200) << server.name;
+        EXPECT_FALSE(sound.Playing()) << server.name;
+    }
+    EXPECT_EQ(hung->AwaitConnections(1), 1);
+    stopped->Resume();
+}
+
+TEST_F(VoiceWithoutAnswerTest, AKeyDuringTheTriesEndsTheRunBeforeTheNextStep) {
+    SilentSocket hung(folder.filePath(QStringLiteral("native")));
+    ASSERT_TRUE(hung.Listening());
+    qputenv("PULSE_SERVER", hung.Address());
+    KeyAfterStep(20);
+    Speak("1");
+    EXPECT_TRUE(host.Ended());
+    EXPECT_EQ(sound.tries, 20);
+    EXPECT_TRUE(Record().PlaySound);
+    EXPECT_FALSE(sound.Playing());
+}
+
+// The sound in progress when the server stops is waited out until the server is given up for
+// stalled; from then on the server counts as one that does not answer, not as one that plays.
+TEST_F(VoiceWithoutAnswerTest, AServerStoppedDuringTheRunCostsOneSoundAndTheTriesOnce) {
+    PulseTestServer server;
+    ASSERT_TRUE(server.Start()) << server.Log().toStdString();
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    host.realTime = true;
+
+    Speak("1");
+    ASSERT_EQ(sound.started, 1) << server.Log().toStdString();
+    ASSERT_TRUE(Record().PlaySound);
+
+    server.Pause();
+    const int triesBefore = sound.tries;
+    Speak("2");
+    EXPECT_EQ(sound.tries, triesBefore + 1);
+    EXPECT_EQ(sound.started, 2);
+    EXPECT_TRUE(Record().PlaySound);
+
+    Speak("3");
+    EXPECT_EQ(sound.tries, triesBefore + 1 + 150);
+    EXPECT_EQ(sound.started, 2);
+    EXPECT_FALSE(Record().PlaySound);
+    EXPECT_EQ(Record().Wait, 200);
+    server.Resume();
+}
+
+TEST_F(VoiceWithoutAnswerTest, AKeyWhileASoundWaitsOnAStoppedServerEndsTheRunBeforeTheNextStep) {
+    PulseTestServer server;
+    ASSERT_TRUE(server.Start()) << server.Log().toStdString();
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    host.realTime = true;
+    Speak("1");
+    ASSERT_EQ(sound.started, 1) << server.Log().toStdString();
+
+    server.Pause();
+    // The first step starts the sound; the key comes while it is waited for.
+    KeyAfterStep(host.pumps + 3);
+    const int pumpsBefore = host.pumps;
+    Speak("2");
+    EXPECT_TRUE(host.Ended());
+    EXPECT_EQ(host.pumps, pumpsBefore + 3);
+    EXPECT_EQ(sound.started, 2);
+    EXPECT_FALSE(sound.Playing());
+    server.Resume();
+}
+
+}  // namespace
+}  // namespace zeto::test
