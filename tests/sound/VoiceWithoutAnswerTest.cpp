@@ -64,6 +64,17 @@ protected:
         StepToEnd(voice, host);
     }
 
+    // Starts `server`, lets the first character be heard through it in real time, then stops it.
+    void HeardThenStopped(PulseTestServer& server) {
+        ASSERT_TRUE(server.Start()) << server.Log().toStdString();
+        qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+        host.realTime = true;
+        Speak("1");
+        ASSERT_EQ(sound.started, 1) << server.Log().toStdString();
+        ASSERT_TRUE(Record().PlaySound);
+        server.Pause();
+    }
+
     // A key press after the `n`th step, handled as the saver window does.
     void KeyAfterStep(int n) {
         host.onPump = [this, n] {
@@ -146,15 +157,7 @@ TEST_F(VoiceWithoutAnswerTest, AKeyDuringTheTriesEndsTheRunBeforeTheNextStep) {
 // stalled; from then on the server counts as one that does not answer, not as one that plays.
 TEST_F(VoiceWithoutAnswerTest, AServerStoppedDuringTheRunCostsOneSoundAndTheTriesOnce) {
     PulseTestServer server;
-    ASSERT_TRUE(server.Start()) << server.Log().toStdString();
-    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
-    host.realTime = true;
-
-    Speak("1");
-    ASSERT_EQ(sound.started, 1) << server.Log().toStdString();
-    ASSERT_TRUE(Record().PlaySound);
-
-    server.Pause();
+    ASSERT_NO_FATAL_FAILURE(HeardThenStopped(server));
     const int triesBefore = sound.tries;
     Speak("2");
     EXPECT_EQ(sound.tries, triesBefore + 1);
@@ -171,13 +174,7 @@ TEST_F(VoiceWithoutAnswerTest, AServerStoppedDuringTheRunCostsOneSoundAndTheTrie
 
 TEST_F(VoiceWithoutAnswerTest, AKeyWhileASoundWaitsOnAStoppedServerEndsTheRunBeforeTheNextStep) {
     PulseTestServer server;
-    ASSERT_TRUE(server.Start()) << server.Log().toStdString();
-    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
-    host.realTime = true;
-    Speak("1");
-    ASSERT_EQ(sound.started, 1) << server.Log().toStdString();
-
-    server.Pause();
+    ASSERT_NO_FATAL_FAILURE(HeardThenStopped(server));
     // The first step starts the sound; the key comes while it is waited for.
     KeyAfterStep(host.pumps + 3);
     const int pumpsBefore = host.pumps;
