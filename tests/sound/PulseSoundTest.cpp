@@ -229,8 +229,14 @@ TEST_F(PulseSoundTest, TriesFailAtOnceWhileAServerDoesNotAnswerAndEndingLeavesNo
     PulseTestServer stopped;
     ASSERT_TRUE(stopped.Start()) << stopped.Log().toStdString();
     stopped.Pause();
-    for (const QByteArray& address : {hung.Address(), stopped.Address().toLocal8Bit()}) {
-        qputenv("PULSE_SERVER", address);
+    struct Case {
+        QByteArray address;
+        // Where the connections can be counted.
+        test::SilentSocket* socket;
+    };
+    for (const Case& server :
+         {Case{hung.Address(), &hung}, Case{stopped.Address().toLocal8Bit(), nullptr}}) {
+        qputenv("PULSE_SERVER", server.address);
         const int before = ThreadCount();
         {
             PulseSound sound;
@@ -238,12 +244,14 @@ TEST_F(PulseSoundTest, TriesFailAtOnceWhileAServerDoesNotAnswerAndEndingLeavesNo
                 EXPECT_EQ(sound.Start(Fixture("tone440_pcm16.wav")), std::nullopt) << attempt;
                 EXPECT_FALSE(sound.Playing());
             }
+            // A try that waited for a connection of its own would have made one for each try.
+            if (server.socket != nullptr) {
+                EXPECT_EQ(server.socket->AwaitConnections(1), 1);
+            }
             sound.Stop();
         }
-        EXPECT_EQ(ThreadCount(), before) << address.toStdString();
+        EXPECT_EQ(ThreadCount(), before) << server.address.toStdString();
     }
-    // A try that waited for its own connection would have left one for each try.
-    EXPECT_EQ(hung.AwaitConnections(1), 1);
     stopped.Resume();
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }

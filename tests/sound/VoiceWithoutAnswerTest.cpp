@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 
 #include "PulseTestServer.h"
@@ -53,8 +52,6 @@ protected:
                         folder.filePath(QString::fromLatin1(digit) + QStringLiteral(".wav")));
         }
     }
-    ~VoiceWithoutAnswerTest() override { qunsetenv("PULSE_SERVER"); }
-
     DisplaySetting& Record() { return state.Settings.front(); }
 
     // Speaks `character` as the display does, step by step, until heard, given up or ended.
@@ -85,6 +82,10 @@ protected:
         };
     }
 
+    // Forgets the server once the output, and with it the sound thread, has gone.
+    struct ServerForgotten {
+        ~ServerForgotten() { qunsetenv("PULSE_SERVER"); }
+    } serverForgotten;
     QTemporaryDir folder;
     AppState state;
     RecordingSurface surface;
@@ -93,53 +94,42 @@ protected:
     SaverRun saver{state, surface, host, sound, {}};
 };
 
-// One kind of server that does not answer, made for a test.
-struct Unanswering {
-    const char* name;
-    std::function<QByteArray(const QString& folder)> make;
-};
+// The two kinds of server that take the connection and never answer.
+enum class Unanswering { HungSocket, StoppedServer };
+
+class UnansweringServerTest : public VoiceWithoutAnswerTest,
+                              public ::testing::WithParamInterface<Unanswering> {};
 
 // The tries come as fast as the steps do here: a try that waited for the server would take the
 // 2 s a connection is given, and the socket would see one connection per try.
-TEST_F(VoiceWithoutAnswerTest, ItsTriesFailAtOnceThenTheRecordIsSilentWithALongerInterval) {
-    std::unique_ptr<SilentSocket> hung;
-    std::unique_ptr<PulseTestServer> stopped;
-    const Unanswering servers[] = {
-        {"a socket that never answers",
-         [&hung](const QString& in) {
-             hung = std::make_unique<SilentSocket>(in + QStringLiteral("/native"));
-             return hung->Listening() ? hung->Address() : QByteArray();
-         }},
-        {"a stopped server",
-         [&stopped](const QString&) {
-             stopped = std::make_unique<PulseTestServer>();
-             if (!stopped->Start()) {
-                 return QByteArray();
-             }
-             stopped->Pause();
-             return stopped->Address().toLocal8Bit();
-         }},
-    };
-    for (const Unanswering& server : servers) {
-        const QByteArray address = server.make(folder.path());
-        ASSERT_FALSE(address.isEmpty()) << server.name;
-        qputenv("PULSE_SERVER", address);
-        Record().PlaySound = true;
-        Record().Wait = 0;
-        sound.tries = 0;
-        host.sleeps.clear();
-
-        Speak("1");
-        EXPECT_EQ(sound.tries, 150) << server.name;
-        EXPECT_EQ(sound.started, 0) << server.name;
-        EXPECT_EQ(host.sleeps, std::vector<int>(150, 10)) << server.name;
-        EXPECT_FALSE(Record().PlaySound) << server.name;
-        EXPECT_EQ(Record().Wait, 200) << server.name;
-        EXPECT_FALSE(sound.Playing()) << server.name;
+TEST_P(UnansweringServerTest, TheTriesFailAtOnceThenTheRecordIsSilentWithALongerInterval) {
+    SilentSocket hung(folder.filePath(QStringLiteral("native")));
+    PulseTestServer stopped;
+    if (GetParam() == Unanswering::HungSocket) {
+        ASSERT_TRUE(hung.Listening());
+        qputenv("PULSE_SERVER", hung.Address());
+    } else {
+        ASSERT_TRUE(stopped.Start()) << stopped.Log().toStdString();
+        stopped.Pause();
+        qputenv("PULSE_SERVER", stopped.Address().toLocal8Bit());
     }
-    EXPECT_EQ(hung->AwaitConnections(1), 1);
-    stopped->Resume();
+
+    Speak("1");
+    EXPECT_EQ(sound.tries, 150);
+    EXPECT_EQ(sound.started, 0);
+    EXPECT_EQ(host.sleeps, std::vector<int>(150, 10));
+    EXPECT_FALSE(Record().PlaySound);
+    EXPECT_EQ(Record().Wait, 200);
+    EXPECT_FALSE(sound.Playing());
+    if (GetParam() == Unanswering::HungSocket) {
+        EXPECT_EQ(hung.AwaitConnections(1), 1);
+    } else {
+        stopped.Resume();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, UnansweringServerTest,
+                         ::testing::Values(Unanswering::HungSocket, Unanswering::StoppedServer));
 
 TEST_F(VoiceWithoutAnswerTest, AKeyDuringTheTriesEndsTheRunBeforeTheNextStep) {
     SilentSocket hung(folder.filePath(QStringLiteral("native")));
