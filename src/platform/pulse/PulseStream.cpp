@@ -1,4 +1,4 @@
-// A PulseAudio playback stream driven by libpulse's threaded main loop, fed by a thread per sound.
+// A PulseAudio playback stream driven by libpulse's threaded main loop, fed by the sound thread.
 #include "platform/pulse/PulseStream.h"
 
 #include <fcntl.h>
@@ -120,6 +120,10 @@ bool PulseStream::Open(int wake, bool quietly, const std::function<bool()>& quit
     LoopLock lock(loop_);
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     wakeEvent_ = api->io_new(api, wake, PA_IO_EVENT_INPUT, WakeOnRequest, loop_);
+    // A stream whose waits a request could not end would hold up whoever stops it.
+    if (wakeEvent_ == nullptr) {
+        return false;
+    }
     {
         // Only the library's own calls, not the wait for the server: the other threads' lines
         // go on being written meanwhile.
