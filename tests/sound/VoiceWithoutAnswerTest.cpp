@@ -129,7 +129,11 @@ TEST_P(UnansweringServerTest, TheTriesFailAtOnceThenTheRecordIsSilentWithALonger
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, UnansweringServerTest,
-                         ::testing::Values(Unanswering::HungSocket, Unanswering::StoppedServer));
+                         ::testing::Values(Unanswering::HungSocket, Unanswering::StoppedServer),
+                         [](const ::testing::TestParamInfo<Unanswering>& server) {
+                             return server.param == Unanswering::HungSocket ? "HungSocket"
+                                                                            : "StoppedServer";
+                         });
 
 TEST_F(VoiceWithoutAnswerTest, AKeyDuringTheTriesEndsTheRunBeforeTheNextStep) {
     SilentSocket hung(folder.filePath(QStringLiteral("native")));
