@@ -31,7 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver, pulseaudio | pipewire-pulse")
 
-# Only in the package: the Debian changelog and the lintian overrides.
+# Only in the package: the Debian changelog, one entry for this release dated as the release
+# (ZETO_RELEASE_TIME, cmake/Install.cmake), and the lintian overrides.
 set(ZETO_DEBIAN_DIR ${CMAKE_SOURCE_DIR}/cmake/debian)
 configure_file(${ZETO_DEBIAN_DIR}/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
 zeto_compressed_copy(${CMAKE_BINARY_DIR}/debian/changelog.Debian doc/changelog.Debian.gz)
