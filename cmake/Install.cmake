@@ -1,6 +1,14 @@
 # Install rules: the program, its data, the desktop files, the icons and the manual pages in the
 # usual places of a Linux system (bin/, share/zeto/, share/applications/, ...).
 install(TARGETS zeto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cpack, cmake --install --strip) also drops the compiler's version notes.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zeto\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 
 # The release's date, which the manual pages, the metainfo and the Debian changelog carry:
 # SOURCE_DATE_EPOCH when the builder sets it, else the date of the commit built, else (a source
