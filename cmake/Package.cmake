@@ -23,15 +23,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries come from dpkg-shlibdeps; the rest the program needs at run time: the window
-# system plugins, Qt's Japanese texts and the Japanese faces its default font names map to.
+# system plugins, Qt's Japanese texts and the Japanese faces its default font names map to: the
+# IPA faces, or Noto CJK, which the program takes where they are missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, "
+       "fonts-ipafont-gothic | fonts-noto-cjk, fonts-ipafont-mincho | fonts-noto-cjk")
 # Native windows on a Wayland desktop; voices through a PulseAudio server.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver, pulseaudio | pipewire-pulse")
 
-# Only in the package: the Debian changelog and the lintian overrides.
+# Only in the package: the Debian changelog, one entry for this release dated as the release
+# (ZETO_RELEASE_TIME, cmake/Install.cmake), and the lintian overrides.
 set(ZETO_DEBIAN_DIR ${CMAKE_SOURCE_DIR}/cmake/debian)
 configure_file(${ZETO_DEBIAN_DIR}/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
 zeto_compressed_copy(${CMAKE_BINARY_DIR}/debian/changelog.Debian doc/changelog.Debian.gz)

@@ -20,7 +20,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
-  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
+  xscreensaver sway swayidle grim wtype xtrace groff-base mandoc bsdextrautils procps
   mutter kwin-wayland libkf5service-bin wayland-utils dbus-daemon dbus-bin python3-gi
   pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
 )

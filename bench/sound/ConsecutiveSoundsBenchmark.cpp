@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "PulseTestServer.h"
+#include "StartTrying.h"
 #include "WaveHeader.h"
 #include "platform/pulse/PulseSound.h"
 
@@ -31,12 +32,13 @@ constexpr int kAudible = 1'000;
 // Quiet stretches shorter than this are a tone's zero crossings (about 0.05 ms), not a pause.
 constexpr double kShortestPauseMs = 0.25;
 
-// Starts `path` and returns once it has been played out, as a caller polling every millisecond
-// sees it; false when it did not start. The times taken are added to `startMs` and `playMs`.
+// Starts `path` as a character's voice does and returns once it has been played out, as a caller
+// polling every millisecond sees it; false when it did not start. The times taken are added to
+// `startMs` and `playMs`.
 bool PlayThrough(PulseSound& sound, const QString& path, double& startMs, double& playMs) {
     QElapsedTimer timer;
     timer.start();
-    if (sound.Start(path) == std::nullopt) {
+    if (test::StartTrying(sound, path).length == std::nullopt) {
         return false;
     }
     startMs += timer.nsecsElapsed() / 1e6;
@@ -135,8 +137,9 @@ void ConsecutiveSounds(benchmark::State& state) {
     state.counters["sound_ms"] = kSoundMs;
 }
 
-// How long Start takes to return with a sound of three seconds, and Stop to silence it halfway
-// through its first second, as a key press or SIGTERM would.
+// How long Start takes to return with a sound of three seconds (the first time with the tries
+// while the connection is made), and Stop to silence it halfway through its first second, as a
+// key press or SIGTERM would.
 void StopWhilePlaying(benchmark::State& state) {
     PulseTestServer server;
     if (!server.Start()) {
@@ -151,7 +154,7 @@ void StopWhilePlaying(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (output.Start(sound) == std::nullopt) {
+        if (test::StartTrying(output, sound).length == std::nullopt) {
             state.SkipWithError("no sound");
             return;
         }
@@ -197,7 +200,7 @@ void HugeFileMemory(benchmark::State& state) {
     double growth = 0;
     for (auto _ : state) {
         const double before = ResidentKilobytes();
-        if (output.Start(huge) == std::nullopt) {
+        if (test::StartTrying(output, huge).length == std::nullopt) {
             state.SkipWithError("no sound");
             return;
         }

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <functional>
+#include <optional>
 
 #include "app/CommandLineMessages.h"
 #include "platform/RuntimeLock.h"
@@ -27,12 +27,23 @@ WId HostWindowId(const HostedWindow& hosted) {
     return hosted.WindowId ? static_cast<WId>(*hosted.WindowId) : RootWindowId();
 }
 
+// Whether a copy may be heard at all.
+enum class Voice { Silent, TakesTurns };
+
 // Runs the cycles in `window` until the host is asked to end, by input or by a signal. The sounds
-// are heard while `myTurn` says so, and waited out in silence otherwise.
-ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host, std::function<bool()> myTurn) {
+// of a copy that takes turns are heard while it holds the sound lock, and waited out in silence
+// otherwise; a silent copy waits them all out.
+ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host, Voice voice) {
     const TerminationSignals termination([&host] { host.End(); });
+    // One voice among all copies, full screen or hosted: the one holding the lock speaks, and
+    // another takes it over at its next sound once that one has ended. Held until the sound
+    // output below has gone.
+    std::optional<RuntimeLock> soundLock;
+    if (voice == Voice::TakesTurns) {
+        soundLock.emplace(RuntimeLockPath(QStringLiteral("zeto-sound.lock")));
+    }
     PulseSound output;
-    TurnTakingSound sound(output, std::move(myTurn));
+    TurnTakingSound sound(output, [&soundLock] { return soundLock && soundLock->TryTake(); });
     SaverRun saver{state, window.DrawingSurface(), host, sound, {}};
     CycleSteps cycles(saver);
     StepTimer steps(window, [&cycles] { return cycles.Step(); });
@@ -61,7 +72,7 @@ ProgramEnd RunScreenSaver(AppState& state) {
     QtHost host(window);
     ScreenMirrors mirrors(window);
     mirrors.ShowOnTop();
-    return RunIn(state, window, host, [] { return true; });
+    return RunIn(state, window, host, Voice::TakesTurns);
 }
 
 ProgramEnd RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
@@ -78,13 +89,8 @@ ProgramEnd RunHostedScreenSaver(AppState& state, const HostedWindow& hosted) {
     // A host that closes its window without ending the program, such as a settings program that
     // itself was killed, leaves nothing to draw into.
     window.SetHostGoneHandler([&host] { host.End(); });
-    // A preview is silent. Of several copies, as a host runs one per monitor, the one holding the
-    // sound lock speaks; another takes it over when that one ends.
-    if (window.IsPreview()) {
-        return RunIn(state, window, host, [] { return false; });
-    }
-    RuntimeLock soundLock(RuntimeLockPath(QStringLiteral("zeto-sound.lock")));
-    return RunIn(state, window, host, [&soundLock] { return soundLock.TryTake(); });
+    // A preview is silent; a host runs a full-size copy per monitor, which take turns.
+    return RunIn(state, window, host, window.IsPreview() ? Voice::Silent : Voice::TakesTurns);
 }
 
 }  // namespace zeto

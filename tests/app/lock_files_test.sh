@@ -59,15 +59,6 @@ first_window=$window_id
 open_host_window 0 0 1280 720 FF0000
 second_window=$window_id
 
-# Waits until the processes heard are exactly $1 (space-separated); false after 15 seconds.
-heard_within() {
-  local deadline=$((SECONDS + 15))
-  until [ "$(echo $(speakers))" = "$1" ]; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
-
 # The sound lock: two copies, one heard; where the lock cannot be used, both are.
 for kind in empty garbage stale folder link dangling; do
   leave $kind "$XDG_RUNTIME_DIR/zeto-sound.lock"

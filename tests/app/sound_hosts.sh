@@ -33,3 +33,12 @@ speakers() {
   pactl list sink-inputs | grep -o 'application.process.id = "[0-9]*"' | grep -o '[0-9]\+' |
     sort -u
 }
+
+# Waits until the processes heard are exactly $1 (space-separated); false after 15 seconds.
+heard_within() {
+  local deadline=$((SECONDS + 15))
+  until [ "$(echo $(speakers))" = "$1" ]; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
+}

@@ -1,6 +1,9 @@
 // Host services for tests.
 #include "fakes/FakeHost.h"
 
+#include <chrono>
+#include <thread>
+
 namespace zeto::test {
 
 void FakeHost::PumpEvents() {
@@ -20,6 +23,9 @@ void FakeHost::Sleep(int milliseconds) {
     sleeps.push_back(milliseconds);
     sleptMilliseconds += milliseconds;
     now += milliseconds;
+    if (realTime) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
 }
 
 double FakeHost::Random() {

@@ -33,6 +33,8 @@ public:
     // The clock: Sleep moves it, and so does every reading by `tickPerRead`.
     mutable long long now = 0;
     long long tickPerRead = 0;
+    // Sleep also waits that long, for runs against a real sound server.
+    bool realTime = false;
     long long sleptMilliseconds = 0;
     std::vector<int> sleeps;
     int pumps = 0;

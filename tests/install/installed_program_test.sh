@@ -77,10 +77,7 @@ for entry in "${expected[@]}"; do
 done
 
 desktop=$prefix/share/applications/org.zeto.ZETO.desktop
-desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-metainfo=$prefix/share/metainfo/org.zeto.ZETO.metainfo.xml
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" ||
-  fail "the metainfo does not validate: $(cat "$work/as.log")"
+found=$(bash "$(dirname "$0")/desktop_files_valid.sh" "$prefix") || fail "$found"
 grep -q '<command arg="--root"/>' "$prefix/share/xscreensaver/config/zeto.xml" ||
   fail "the XScreenSaver description has no --root command"
 

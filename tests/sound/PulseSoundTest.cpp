@@ -1,10 +1,7 @@
 // Playing wave files through a private sound server and recording what the sink received.
 #include "platform/pulse/PulseSound.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -18,12 +15,15 @@
 #include <thread>
 
 #include "PulseTestServer.h"
+#include "SilentSocket.h"
+#include "StartTrying.h"
 #include "WaveHeader.h"
 
 namespace zeto {
 namespace {
 
 using test::PulseTestServer;
+using test::StartTrying;
 
 QString Fixture(const char* name) {
     return QStringLiteral(ZETO_TEST_DATA "/sound/") + QString::fromLatin1(name);
@@ -78,7 +78,7 @@ protected:
     // The peak level the sink received while `path` played to its end, with what Start said.
     std::pair<std::optional<int>, int> PlayAndRecord(const QString& path) {
         EXPECT_TRUE(server_->StartRecording()) << server_->Log().toStdString();
-        const std::optional<int> length = sound_.Start(path);
+        const std::optional<int> length = StartTrying(sound_, path).length;
         EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
         return {length, Peak(server_->StopRecording())};
     }
@@ -123,7 +123,7 @@ TEST_F(PulseSoundTest, PlaysAFileWhoseNameIsSpelledInOtherLetterCase) {
 }
 
 TEST_F(PulseSoundTest, StartsWithoutWaitingAndPlaysForAboutTheLengthItTold) {
-    const std::optional<int> length = sound_.Start(Fixture("long_pcm8.wav"));
+    const std::optional<int> length = StartTrying(sound_, Fixture("long_pcm8.wav")).length;
     // Three seconds of sound: a Start that played it through would find it over.
     EXPECT_TRUE(sound_.Playing());
     ASSERT_EQ(length, 3000);
@@ -134,7 +134,7 @@ TEST_F(PulseSoundTest, StartsWithoutWaitingAndPlaysForAboutTheLengthItTold) {
 }
 
 TEST_F(PulseSoundTest, StopSilencesTheSoundAtOnceAndTheNextOnePlays) {
-    ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+    ASSERT_EQ(StartTrying(sound_, Fixture("long_pcm8.wav")).length, 3000);
     sound_.Stop();
     EXPECT_FALSE(sound_.Playing());
     EXPECT_EQ(PeakFromNowOn(), 0);
@@ -148,7 +148,7 @@ TEST_F(PulseSoundTest, StopSilencesTheSoundAtOnceAndTheNextOnePlays) {
 // The second sound either keeps the stream (same format) or needs a new one.
 TEST_F(PulseSoundTest, AnotherStartStopsTheSoundInProgress) {
     for (const char* name : {"long_pcm8.wav", "tone550_adpcm_stereo.wav"}) {
-        ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+        ASSERT_EQ(StartTrying(sound_, Fixture("long_pcm8.wav")).length, 3000);
         const auto [length, peak] = PlayAndRecord(Fixture(name));
         EXPECT_GT(peak, kAudible) << name;
         EXPECT_EQ(PeakFromNowOn(), 0) << name;
@@ -178,21 +178,21 @@ TEST_F(PulseSoundTest, RefusesFilesItCannotDecodeQuicklyQuietlyAndWithoutPlaying
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(warnings, 0);
-    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
+    EXPECT_EQ(StartTrying(sound_, Fixture("tone440_pcm16.wav")).length, 300);
 }
 
 TEST_F(PulseSoundTest, PlaysAFileCutShortAsFarAsItGoesAndStartsAHugeOneAtOnce) {
     // Half a second of the three its header announces.
     const QString cut = folder_.filePath(QStringLiteral("cut.wav"));
     ASSERT_TRUE(test::WriteWaveHeader(cut, 24'000, 44 + 4'000));
-    const std::optional<int> cutLength = sound_.Start(cut);
+    const std::optional<int> cutLength = StartTrying(sound_, cut).length;
     ASSERT_NE(cutLength, std::nullopt);
     EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
 
     // Four gigabytes announced, one held: a day and a half of sound, read as it plays.
     const QString huge = folder_.filePath(QStringLiteral("huge.wav"));
     ASSERT_TRUE(test::WriteWaveHeader(huge, 0xFFFF'FF00U, qint64(1) << 30));
-    const std::optional<int> hugeLength = sound_.Start(huge);
+    const std::optional<int> hugeLength = StartTrying(sound_, huge).length;
     ASSERT_NE(hugeLength, std::nullopt);
     EXPECT_GT(*hugeLength, 100'000'000);
     EXPECT_TRUE(sound_.Playing());
@@ -208,33 +208,56 @@ TEST_F(PulseSoundTest, TellsHowLongAFilePlaysWithoutPlayingIt) {
     EXPECT_FALSE(sound_.Playing());
 }
 
+// Every try reconnects; the sound thread is joined before the server is named again.
 TEST_F(PulseSoundTest, PlaysNothingWithoutASoundServer) {
     qputenv("PULSE_SERVER", "unix:" + folder_.filePath(QStringLiteral("none")).toLocal8Bit());
-    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
-    EXPECT_FALSE(sound_.Playing());
+    {
+        PulseSound sound;
+        const test::Tried tried = StartTrying(sound, Fixture("tone440_pcm16.wav"));
+        EXPECT_EQ(tried.length, std::nullopt);
+        EXPECT_EQ(tried.tries, 150);
+        EXPECT_FALSE(sound.Playing());
+    }
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }
 
-// A stopped or hung server: the system takes the connection, nobody answers.
-TEST_F(PulseSoundTest, GivesUpOnAServerThatDoesNotAnswer) {
-    const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("native")));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<size_t>(path.size()), sizeof(address.sun_path));
-    std::copy(path.begin(), path.end(), address.sun_path);
-    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    qputenv("PULSE_SERVER", "unix:" + path);
-
-    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
-    EXPECT_FALSE(sound_.Playing());
-    close(listener);
+// A hung server takes the connection and never answers; a stopped one too. Each try fails at
+// once while the one connection is still being made, and ending waits for neither.
+TEST_F(PulseSoundTest, TriesFailAtOnceWhileAServerDoesNotAnswerAndEndingLeavesNoThread) {
+    test::SilentSocket hung(folder_.filePath(QStringLiteral("native")));
+    ASSERT_TRUE(hung.Listening());
+    PulseTestServer stopped;
+    ASSERT_TRUE(stopped.Start()) << stopped.Log().toStdString();
+    stopped.Pause();
+    struct Case {
+        QByteArray address;
+        // Where the connections can be counted.
+        test::SilentSocket* socket;
+    };
+    for (const Case& server :
+         {Case{hung.Address(), &hung}, Case{stopped.Address().toLocal8Bit(), nullptr}}) {
+        qputenv("PULSE_SERVER", server.address);
+        const int before = ThreadCount();
+        {
+            PulseSound sound;
+            for (int attempt = 0; attempt < 150; ++attempt) {
+                EXPECT_EQ(sound.Start(Fixture("tone440_pcm16.wav")), std::nullopt) << attempt;
+                EXPECT_FALSE(sound.Playing());
+            }
+            // A try that waited for a connection of its own would have made one for each try.
+            if (server.socket != nullptr) {
+                EXPECT_EQ(server.socket->AwaitConnections(1), 1);
+            }
+            sound.Stop();
+        }
+        EXPECT_EQ(ThreadCount(), before) << server.address.toStdString();
+    }
+    stopped.Resume();
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
 }
 
 TEST_F(PulseSoundTest, ASoundEndsWhenTheServerStopsTakingItAndTheNextOnePlaysOnceItGoesOn) {
-    ASSERT_EQ(sound_.Start(Fixture("long_pcm8.wav")), 3000);
+    ASSERT_EQ(StartTrying(sound_, Fixture("long_pcm8.wav")).length, 3000);
     server_->Pause();
     EXPECT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
     server_->Resume();
@@ -246,6 +269,8 @@ TEST_F(PulseSoundTest, ASoundEndsWhenTheServerStopsTakingItAndTheNextOnePlaysOnc
 
 // The library says why at every attempt; a run retries every sound many times.
 TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
+    // From a connection that worked, whatever ran before.
+    ASSERT_EQ(StartTrying(sound_, Fixture("tone440_pcm16.wav")).length, 300);
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QString clientConfig = folder_.filePath(QStringLiteral("client.conf"));
     QFile config(clientConfig);
@@ -257,25 +282,28 @@ TEST_F(PulseSoundTest, WhyNoServerCanBeReachedIsSaidOnceUntilOneIs) {
     // A runtime folder that cannot be: a path through a plain file.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(clientConfig) + "/run");
 
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
-    const std::string first = testing::internal::GetCapturedStderr();
-    testing::internal::CaptureStderr();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), std::nullopt);
-    }
-    const std::string repeated = testing::internal::GetCapturedStderr();
+    // Each phase's sound thread has ended before standard error is read.
+    const auto triedAndSaid = [] {
+        testing::internal::CaptureStderr();
+        {
+            PulseSound sound;
+            EXPECT_EQ(StartTrying(sound, Fixture("tone440_pcm16.wav")).length, std::nullopt);
+        }
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string first = triedAndSaid();
+    const std::string repeated = triedAndSaid();
 
     qputenv("XDG_RUNTIME_DIR", runtime);
     qunsetenv("PULSE_CLIENTCONFIG");
     qputenv("PULSE_SERVER", server_->Address().toLocal8Bit());
     EXPECT_NE(first.find("Failed to create secure directory"), std::string::npos) << first;
     EXPECT_EQ(repeated, "");
-    EXPECT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
+    EXPECT_EQ(StartTrying(sound_, Fixture("tone440_pcm16.wav")).length, 300);
 }
 
 TEST_F(PulseSoundTest, ReconnectsAfterTheServerWentAway) {
-    ASSERT_EQ(sound_.Start(Fixture("tone440_pcm16.wav")), 300);
+    ASSERT_EQ(StartTrying(sound_, Fixture("tone440_pcm16.wav")).length, 300);
     ASSERT_NE(WaitUntilPlayedOut(sound_), std::nullopt);
     server_ = std::make_unique<PulseTestServer>();
     ASSERT_TRUE(server_->Start()) << server_->Log().toStdString();
@@ -291,7 +319,7 @@ TEST_F(PulseSoundTest, EndingWhileASoundPlaysLeavesNoThreadBehind) {
     const int before = ThreadCount();
     {
         PulseSound sound;
-        ASSERT_EQ(sound.Start(Fixture("long_pcm8.wav")), 3000);
+        ASSERT_EQ(StartTrying(sound, Fixture("long_pcm8.wav")).length, 3000);
         EXPECT_GT(ThreadCount(), before);
     }
     EXPECT_EQ(ThreadCount(), before);

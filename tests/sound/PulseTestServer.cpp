@@ -2,7 +2,6 @@
 #include "PulseTestServer.h"
 
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QtEndian>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace zeto::test {
 
@@ -24,29 +26,19 @@ constexpr int kWaitTimeoutMs = 10'000;
 constexpr int kRecorderLatencyMs = 100;
 
 // Waits until `ready` holds; false when the process ends or the time runs out first.
-bool WaitUntil(QProcess& process, const std::function<bool()>& ready) {
+bool WaitUntil(SpawnedProcess& process, const std::function<bool()>& ready) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kWaitTimeoutMs) {
         if (ready()) {
             return true;
         }
-        if (process.state() == QProcess::NotRunning || process.waitForFinished(5)) {
+        if (!process.Running()) {
             return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
-}
-
-void EndProcess(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(2'000)) {
-        process.kill();
-        process.waitForFinished(2'000);
-    }
 }
 
 }  // namespace
@@ -54,8 +46,8 @@ void EndProcess(QProcess& process) {
 PulseTestServer::PulseTestServer(SinkRewinds rewinds) : rewinds_(rewinds) {}
 
 PulseTestServer::~PulseTestServer() {
-    EndProcess(recorder_);
-    EndProcess(server_);
+    recorder_.End();
+    server_.End();
 }
 
 QString PulseTestServer::Address() const {
@@ -72,25 +64,21 @@ QString PulseTestServer::Log() const {
 }
 
 void PulseTestServer::Pause() {
-    kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+    kill(server_.Id(), SIGSTOP);
 }
 
 void PulseTestServer::Resume() {
-    kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+    kill(server_.Id(), SIGCONT);
 }
 
-void PulseTestServer::StartOwned(QProcess& process, const QString& program,
-                                 const QStringList& arguments) {
+void PulseTestServer::StartOwned(SpawnedProcess& process, const QString& program,
+                                 const QStringList& arguments, const QString& output) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Nothing of the user's own sound set-up is read or touched.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.filePath(QStringLiteral("run")));
     environment.insert(QStringLiteral("HOME"), folder_.filePath(QStringLiteral("home")));
     environment.remove(QStringLiteral("PULSE_SERVER"));
-    process.setProcessEnvironment(environment);
-    process.setStandardErrorFile(folder_.filePath(QStringLiteral("log.txt")), QIODevice::Append);
-    // A test that crashes or is killed must not leave a server behind.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process.start(program, arguments);
+    process.Start(program, arguments, environment.toStringList(), output,
+                  folder_.filePath(QStringLiteral("log.txt")));
 }
 
 bool PulseTestServer::Start() {
@@ -135,12 +123,12 @@ qint64 PulseTestServer::RecordedBytes() const {
 
 bool PulseTestServer::StartRecording() {
     QFile::remove(folder_.filePath(QStringLiteral("recording.raw")));
-    recorder_.setStandardOutputFile(folder_.filePath(QStringLiteral("recording.raw")));
     StartOwned(recorder_, QStringLiteral("parec"),
                {QStringLiteral("--server=") + Address(), QStringLiteral("--device=zeto.monitor"),
                 QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                 QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(kRecordRate),
-                QStringLiteral("--latency-msec=%1").arg(kRecorderLatencyMs)});
+                QStringLiteral("--latency-msec=%1").arg(kRecorderLatencyMs)},
+               folder_.filePath(QStringLiteral("recording.raw")));
     // An idle null sink mixes in blocks of up to 2 s: wait for the first one.
     return WaitUntil(recorder_, [this] { return RecordedBytes() > 0; });
 }
@@ -150,7 +138,7 @@ std::vector<int16_t> PulseTestServer::StopRecording() {
     // come, everything mixed before this call has.
     const qint64 enough = RecordedBytes() + 3 * kRecordRate * 2 * kRecorderLatencyMs / 1000;
     WaitUntil(recorder_, [this, enough] { return RecordedBytes() >= enough; });
-    EndProcess(recorder_);
+    recorder_.End();
     QFile file(folder_.filePath(QStringLiteral("recording.raw")));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

@@ -2,11 +2,13 @@
 // machines that have none, for tests and benchmarks.
 #pragma once
 
-#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
+
+#include "SpawnedProcess.h"
 
 namespace zeto::test {
 
@@ -42,13 +44,16 @@ public:
 private:
     QString SocketPath() const;
     bool SocketAccepts() const;
-    void StartOwned(QProcess& process, const QString& program, const QStringList& arguments);
+    // Starts `program` with nothing of the user's own sound set-up, its standard output into the
+    // file `output` unless that is empty.
+    void StartOwned(SpawnedProcess& process, const QString& program, const QStringList& arguments,
+                    const QString& output = QString());
     qint64 RecordedBytes() const;
 
     QTemporaryDir folder_;
     SinkRewinds rewinds_;
-    QProcess server_;
-    QProcess recorder_;
+    SpawnedProcess server_;
+    SpawnedProcess recorder_;
 };
 
 }  // namespace zeto::test

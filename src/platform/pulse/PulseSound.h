@@ -9,7 +9,8 @@
 
 namespace zeto {
 
-class PulseStream;
+class SoundFile;
+class SoundThread;
 
 class PulseSound : public Sound {
 public:
@@ -19,26 +20,25 @@ public:
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
 
-    // Starts playing the wave file at `path` and returns at once with how long it plays, in
-    // milliseconds; nothing when it cannot be played (no file, a file this output does not play,
-    // no sound server). A sound still playing is stopped first.
+    // Hands the wave file at `path` to the sound thread and returns at once with how long it
+    // plays, in milliseconds, when a connection to the sound server for its format is open;
+    // nothing when the file cannot be played, or no such connection is open yet (one is then
+    // made on the sound thread, for a later try). A sound still playing is stopped first.
     std::optional<int> Start(const QString& path) override;
     // The sound started last is still being heard (its samples not yet all played out).
     bool Playing() override;
-    // Silences the sound in progress at once; nothing when none is.
+    // Silences the sound in progress; returns at once.
     void Stop() override;
 
     // From the file's frame count and rate; nothing for a file Start would refuse unheard.
     std::optional<int> Length(const QString& path) override;
 
 private:
-    // Opens a stream for this format unless the open one is still connected with it.
-    bool Connect(int rate, int channels, const QString& streamName);
+    // The file at `path`, when it is a sound a stream can play.
+    static std::unique_ptr<SoundFile> OpenPlayable(const QString& path);
 
-    // Kept open between sounds: connecting again before every digit would put a gap between them.
-    std::unique_ptr<PulseStream> stream_;
-    // The last attempt to connect failed.
-    bool connectingFails_ = false;
+    // Made at the first sound played: a copy that only measures sounds has no thread.
+    std::unique_ptr<SoundThread> thread_;
 };
 
 }  // namespace zeto

@@ -1,11 +1,15 @@
-// A PulseAudio playback stream driven by libpulse's threaded main loop, fed by a thread per sound.
+// A PulseAudio playback stream driven by libpulse's threaded main loop, fed by the sound thread.
 #include "platform/pulse/PulseStream.h"
 
+#include <fcntl.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/operation.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -48,6 +52,38 @@ void WakeOnDone(pa_stream*, int, void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
 }
 
+// The thread asking for sounds wrote to the wake descriptor: let whoever waits look again.
+void WakeOnRequest(pa_mainloop_api*, pa_io_event*, int wake, pa_io_event_flags_t, void* loop) {
+    eventfd_t requests = 0;
+    eventfd_read(wake, &requests);
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
+// Standard error goes nowhere while this lives.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            ::close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 // Sends a request whose answer nobody waits for.
 void Forget(pa_operation* operation) {
     if (operation != nullptr) {
@@ -65,30 +101,45 @@ bool PulseStream::TakesFormat(int rate, int channels) {
 
 PulseStream::PulseStream(int rate, int channels) : rate_(rate), channels_(channels) {}
 
-std::unique_ptr<PulseStream> PulseStream::Connect(int rate, int channels, const QString& name,
+std::unique_ptr<PulseStream> PulseStream::Connect(int rate, int channels, int wake, bool quietly,
+                                                  const std::function<bool()>& quitting,
                                                   int& error) {
     std::unique_ptr<PulseStream> stream(new PulseStream(rate, channels));
-    if (!stream->Open(name, error)) {
+    if (!stream->Open(wake, quietly, quitting, error)) {
         return nullptr;
     }
     return stream;
 }
 
-bool PulseStream::Open(const QString& name, int& error) {
+bool PulseStream::Open(int wake, bool quietly, const std::function<bool()>& quitting, int& error) {
     error = PA_ERR_INTERNAL;
     loop_ = pa_threaded_mainloop_new();
     if (loop_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) {
         return false;
     }
     LoopLock lock(loop_);
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "ZETO");
-    if (context_ == nullptr) {
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    wakeEvent_ = api->io_new(api, wake, PA_IO_EVENT_INPUT, WakeOnRequest, loop_);
+    // A stream whose waits a request could not end would hold up whoever stops it.
+    if (wakeEvent_ == nullptr) {
         return false;
     }
-    pa_context_set_state_callback(context_, WakeOnContext, loop_);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
-        error = pa_context_errno(context_);
-        return false;
+    {
+        // Only the library's own calls, not the wait for the server: the other threads' lines
+        // go on being written meanwhile.
+        std::optional<QuietStandardError> quiet;
+        if (quietly) {
+            quiet.emplace();
+        }
+        context_ = pa_context_new(api, "ZETO");
+        if (context_ == nullptr) {
+            return false;
+        }
+        pa_context_set_state_callback(context_, WakeOnContext, loop_);
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+            error = pa_context_errno(context_);
+            return false;
+        }
     }
     bool late = false;
     const LoopDeadline deadline(loop_, context_, kConnectingUsec, late);
@@ -99,12 +150,13 @@ bool PulseStream::Open(const QString& name, int& error) {
                        : PA_CONTEXT_IS_GOOD(state) ? Progress::Pending
                                                    : Progress::Failed;
             },
-            late, error)) {
+            late, quitting, error)) {
         return false;
     }
 
     const pa_sample_spec spec = StreamFormat(rate_, channels_);
-    stream_ = pa_stream_new(context_, name.toUtf8().constData(), &spec, nullptr);
+    // Renamed after each sound it plays.
+    stream_ = pa_stream_new(context_, "ZETO", &spec, nullptr);
     if (stream_ == nullptr) {
         error = pa_context_errno(context_);
         return false;
@@ -128,11 +180,11 @@ bool PulseStream::Open(const QString& name, int& error) {
                    : PA_STREAM_IS_GOOD(state) ? Progress::Pending
                                               : Progress::Failed;
         },
-        late, error);
+        late, quitting, error);
 }
 
 bool PulseStream::AwaitReady(const std::function<Progress()>& progress, const bool& late,
-                             int& error) {
+                             const std::function<bool()>& quitting, int& error) {
     for (;;) {
         switch (progress()) {
             case Progress::Ready:
@@ -143,7 +195,7 @@ bool PulseStream::AwaitReady(const std::function<Progress()>& progress, const bo
             case Progress::Pending:
                 break;
         }
-        if (late) {
+        if (late || quitting()) {
             error = PA_ERR_TIMEOUT;
             return false;
         }
@@ -152,12 +204,14 @@ bool PulseStream::AwaitReady(const std::function<Progress()>& progress, const bo
 }
 
 PulseStream::~PulseStream() {
-    Stop();
     if (loop_ == nullptr) {
         return;
     }
     {
         LoopLock lock(loop_);
+        if (wakeEvent_ != nullptr) {
+            pa_threaded_mainloop_get_api(loop_)->io_free(wakeEvent_);
+        }
         if (stream_ != nullptr) {
             pa_stream_set_state_callback(stream_, nullptr, nullptr);
             pa_stream_set_write_callback(stream_, nullptr, nullptr);
@@ -180,60 +234,46 @@ bool PulseStream::Alive() {
 }
 
 bool PulseStream::Fits(int rate, int channels) {
+    return rate == rate_ && channels == channels_ && Usable();
+}
+
+bool PulseStream::Usable() {
     LoopLock lock(loop_);
-    return rate == rate_ && channels == channels_ && Alive();
+    return !stalled_ && Alive();
 }
 
-void PulseStream::Start(std::unique_ptr<SoundFile> sound) {
-    Stop();
-    {
-        LoopLock lock(loop_);
-        interrupted_ = false;
-        // The server lists the stream under the name of the sound it plays.
-        Forget(pa_stream_set_name(stream_, sound->Name().toUtf8().constData(), nullptr, nullptr));
+void PulseStream::WaitFor(const std::function<bool()>& news) {
+    LoopLock lock(loop_);
+    while (!news() && !stalled_ && Alive()) {
+        pa_threaded_mainloop_wait(loop_);
     }
-    playing_ = true;
-    player_ = std::thread([this, sound = std::move(sound)] {
-        Play(*sound);
-        playing_ = false;
-    });
 }
 
-void PulseStream::Stop() {
-    if (!player_.joinable()) {
-        return;
-    }
-    {
-        LoopLock lock(loop_);
-        interrupted_ = true;
-        pa_threaded_mainloop_signal(loop_, 0);
-    }
-    player_.join();
+bool PulseStream::KeepsPlaying(const std::function<bool()>& interrupted) {
+    return !interrupted() && !stalled_ && Alive();
 }
 
-bool PulseStream::KeepsPlaying() {
-    return !interrupted_ && !stalled_ && Alive();
-}
-
-void PulseStream::Play(SoundFile& sound) {
+void PulseStream::Play(SoundFile& sound, const std::function<bool()>& interrupted) {
     const qint64 chunkFrames = std::max(1, rate_ / kChunksPerSecond);
     std::vector<float> chunk(static_cast<size_t>(chunkFrames) * channels_);
     std::optional<LoopDeadline> progress;
     {
         LoopLock lock(loop_);
+        // The server lists the stream under the name of the sound it plays.
+        Forget(pa_stream_set_name(stream_, sound.Name().toUtf8().constData(), nullptr, nullptr));
         progress.emplace(loop_, context_, kStalledUsec, stalled_);
     }
     for (;;) {
-        // Decoded without the lock, so that Stop never waits for the disk.
+        // Decoded without the lock, which the loop's thread needs to take in what the server says.
         const qint64 frames = sound.Read(chunk.data(), chunkFrames);
         LoopLock lock(loop_);
         const bool ended = frames == 0;
         const bool fine =
-            ended ? Drain()
+            ended ? Drain(interrupted)
                   : Write(chunk.data(), static_cast<size_t>(frames) * channels_ * sizeof(float),
-                          *progress);
+                          *progress, interrupted);
         if (!fine) {
-            Abandon();
+            Abandon(interrupted());
         }
         if (ended || !fine) {
             progress.reset();
@@ -242,15 +282,16 @@ void PulseStream::Play(SoundFile& sound) {
     }
 }
 
-bool PulseStream::Write(const float* samples, size_t bytes, LoopDeadline& progress) {
+bool PulseStream::Write(const float* samples, size_t bytes, LoopDeadline& progress,
+                        const std::function<bool()>& interrupted) {
     const size_t frameBytes = channels_ * sizeof(float);
     const auto* next = reinterpret_cast<const char*>(samples);
     while (bytes > 0) {
         size_t room = 0;
-        while (KeepsPlaying() && (room = pa_stream_writable_size(stream_)) == 0) {
+        while (KeepsPlaying(interrupted) && (room = pa_stream_writable_size(stream_)) == 0) {
             pa_threaded_mainloop_wait(loop_);
         }
-        if (!KeepsPlaying() || room == static_cast<size_t>(-1)) {
+        if (!KeepsPlaying(interrupted) || room == static_cast<size_t>(-1)) {
             return false;
         }
         // Whole frames only; the server takes a little more than it asked for.
@@ -265,12 +306,12 @@ bool PulseStream::Write(const float* samples, size_t bytes, LoopDeadline& progre
     return true;
 }
 
-bool PulseStream::Drain() {
+bool PulseStream::Drain(const std::function<bool()>& interrupted) {
     pa_operation* drain = pa_stream_drain(stream_, WakeOnDone, loop_);
     if (drain == nullptr) {
         return false;
     }
-    while (KeepsPlaying() && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
+    while (KeepsPlaying(interrupted) && pa_operation_get_state(drain) == PA_OPERATION_RUNNING) {
         pa_threaded_mainloop_wait(loop_);
     }
     const bool drained = pa_operation_get_state(drain) == PA_OPERATION_DONE;
@@ -281,8 +322,8 @@ bool PulseStream::Drain() {
     return drained;
 }
 
-void PulseStream::Abandon() {
-    if (!interrupted_) {
+void PulseStream::Abandon(bool interrupted) {
+    if (!interrupted) {
         qCInfo(soundLog) << "playing failed:"
                          << (stalled_ ? "the sound server stopped taking sound"
                                       : pa_strerror(pa_context_errno(context_)));
