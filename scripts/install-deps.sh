@@ -19,7 +19,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
-  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
+  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps libglib2.0-bin
 )
 
 case "${1:-}" in
