@@ -113,7 +113,7 @@ TEST_F(IdleStartDialogTest, OpensWithTheChoiceOfTheConfigurationFile) {
 TEST_F(IdleStartDialogTest, TabWalksTheControlsInOrderAndEachHasAName) {
     WriteFile(Configuration(), kConfiguration + "[IdleStart]\r\nEnabled=1\r\n");
     Show();
-    EnabledBox()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), EnabledBox()) << "the first control has the focus";
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         QWidget* focused = QApplication::focusWidget();
