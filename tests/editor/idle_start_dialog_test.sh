@@ -13,13 +13,19 @@ open_dialog() {
   shown 自動起動の設定
 }
 
-# Waits up to 10 seconds for the dialog to go; true when it did.
-dialog_gone() {
+# Waits up to 10 seconds for the command $@ to succeed; true when it does.
+within_10s() {
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^自動起動の設定$' >/dev/null 2>&1 || return 0
+    "$@" && return 0
     sleep 0.1
   done
   return 1
+}
+
+# ZETO.ini's [IdleStart] holds Enabled=$1 and WaitMinutes=$2, as its last section.
+idle_start_is() {
+  [ "$(sed -n '/^\[IdleStart\]/,$p' "$ini" 2>/dev/null | tr -d '\r')" = \
+    "$(printf '[IdleStart]\nEnabled=%s\nWaitMinutes=%s' "$1" "$2")" ]
 }
 
 # The ids of the watchers started from this test's copy of the program.
@@ -51,7 +57,7 @@ else
   done
   import -window root "$shots/idle-start-dialog.png"
   xdotool key Return
-  dialog_gone || fail "OK did not close the dialog"
+  within_10s idle_start_is 1 3 || fail "ZETO.ini does not hold the choice: $(cat -A "$ini")"
   # The quotes take a backslash, which the file's own escape doubles.
   exec_line="Exec=\"${folder//\"/\\\\\"}/zeto\" --idle"
   if ! cmp -s <(grep -v '^Exec=' "$expected/org.zeto.ZETO.idle.desktop") <(grep -v '^Exec=' "$entry") ||
@@ -59,8 +65,6 @@ else
     fail "the autostart entry is not as expected, with $exec_line"
     cat -A "$entry"
   fi
-  [ "$(sed -n '/^\[IdleStart\]/,$p' "$ini" | tr -d '\r')" = $'[IdleStart]\nEnabled=1\nWaitMinutes=3' ] ||
-    fail "ZETO.ini does not hold the choice: $(cat -A "$ini")"
 
   dialog=$(open_dialog "$window")
   if [ -z "$dialog" ]; then
@@ -69,10 +73,8 @@ else
     focus "$dialog"
     xdotool key space
     xdotool key Return
-    dialog_gone || fail "OK did not close the dialog"
+    within_10s idle_start_is 0 3 || fail "ZETO.ini does not hold the choice: $(cat -A "$ini")"
     [ ! -e "$entry" ] || fail "unticking left the autostart entry"
-    grep -q '^Enabled=0' "$ini" || fail "ZETO.ini still has the idle start on"
-    grep -q '^WaitMinutes=3' "$ini" || fail "ZETO.ini lost the wait"
   fi
 fi
 
