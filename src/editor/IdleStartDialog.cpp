@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "editor/ConfigurationNotSaved.h"
 #include "editor/OkButtonRow.h"

@@ -25,8 +25,8 @@ struct IdleWatcherPaths {
 IdleWatcherPaths ThisProgramsIdleWatcherPaths();
 
 // "OK" keeps the choice in the configuration file, puts the autostart entry in place or removes
-// it, and starts the watcher when the box is ticked (a watcher already running lets the new one
-// end by itself). A running watcher follows the file: a new wait, or its end when unticked.
+// it, and starts the watcher when the box is ticked (where one runs already, the new one ends by
+// itself). A running watcher follows the file: a new wait, or its end when unticked.
 class IdleStartDialog : public QDialog {
     Q_OBJECT
 

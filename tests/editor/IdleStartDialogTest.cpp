@@ -18,6 +18,7 @@
 #include "editor/IdleStartDialog.h"
 #include "settings/Configuration.h"
 #include "settings/IdleAutostartEntry.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 namespace zeto {
 namespace {
@@ -277,8 +278,8 @@ TEST_F(IdleStartDialogTest, AWatcherThatCannotStartNowIsReportedAfterTheChoiceIs
 }
 
 TEST_F(IdleStartDialogTest, TheCommandAfterTheSoundMapOpensItForThisProgram) {
-    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    const test::ScopedEnvironmentVariable configHome(
+        "XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
     Open();
     const QList<QAction*> bar = window->menuBar()->actions();
     const auto soundMap = std::find_if(bar.begin(), bar.end(), [](QAction* action) {
@@ -297,7 +298,6 @@ TEST_F(IdleStartDialogTest, TheCommandAfterTheSoundMapOpensItForThisProgram) {
                           Qt::LeftButton);
         QTest::mouseClick(opened.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
-    qputenv("XDG_CONFIG_HOME", savedConfigHome);
 
     const QString program = QCoreApplication::applicationFilePath();
     EXPECT_EQ(ReadBytes(Entry()), IdleAutostartEntry(program));

@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <optional>
+
+#include "support/ScopedEnvironmentVariable.h"
 
 namespace zeto {
 namespace {
@@ -68,16 +71,17 @@ TEST(IdleAutostartEntryTest, TheEntryRunsTheProgramWithTheWatcherOption) {
 }
 
 TEST(IdleAutostartEntryTest, TheFolderComesFromXdgConfigHomeWhenItIsAbsolute) {
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    // value | folder
+    const test::ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", std::nullopt);
+    const QString fallback = QDir::homePath() + QStringLiteral("/.config/autostart");
+    // value (nothing: unset) | folder
     for (const auto& [value, folder] :
-         {std::pair{QByteArray("/x/conf"), QStringLiteral("/x/conf/autostart")},
-          std::pair{QByteArray("relative/conf"), QDir::homePath() + "/.config/autostart"},
-          std::pair{QByteArray(), QDir::homePath() + "/.config/autostart"}}) {
-        qputenv("XDG_CONFIG_HOME", value);
-        EXPECT_EQ(ThisUsersAutostartFolder(), folder) << value.constData();
+         {std::pair{std::optional<QByteArray>("/x/conf"), QStringLiteral("/x/conf/autostart")},
+          std::pair{std::optional<QByteArray>("relative/conf"), fallback},
+          std::pair{std::optional<QByteArray>(""), fallback},
+          std::pair{std::optional<QByteArray>(), fallback}}) {
+        configHome.Set(value);
+        EXPECT_EQ(ThisUsersAutostartFolder(), folder) << value.value_or("(unset)").constData();
     }
-    qputenv("XDG_CONFIG_HOME", saved);
 }
 
 class IdleAutostartFileTest : public ::testing::Test {
