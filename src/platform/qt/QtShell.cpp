@@ -2,7 +2,6 @@
 #include "platform/qt/QtShell.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QProcess>
 #include <QUrl>
 
@@ -12,9 +11,10 @@ bool QtShell::OpenDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-// In the home folder, so the started program holds no folder of this one's busy.
+// In this program's working folder and environment, so a relative ZETO_CONFIG_DIR names the same
+// folder for the program started.
 bool QtShell::StartDetached(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments, QDir::homePath());
+    return QProcess::startDetached(program, arguments);
 }
 
 }  // namespace zeto
