@@ -15,11 +15,11 @@ program_packages=(
 )
 # The tests, benchmarks, sanitizer and fuzz builds, and the package checks.
 test_packages=(
-  pulseaudio pulseaudio-utils x11-xserver-utils x11-utils
+  pulseaudio pulseaudio-utils x11-xserver-utils x11-utils libglib2.0-bin
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
-  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps libglib2.0-bin
+  xscreensaver sway swayidle grim wtype xtrace groff-base bsdextrautils procps
 )
 
 case "${1:-}" in
