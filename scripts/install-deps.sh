@@ -16,7 +16,7 @@ program_packages=(
 )
 # The tests, benchmarks, sanitizer and fuzz builds, and the package checks.
 test_packages=(
-  pulseaudio pulseaudio-utils x11-xserver-utils x11-utils
+  pulseaudio pulseaudio-utils x11-xserver-utils x11-utils libglib2.0-bin
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian

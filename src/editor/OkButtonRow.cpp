@@ -1,4 +1,4 @@
-// The "OK" button row the settings window's dialogs end with.
+// The "OK" (and "キャンセル") button row the settings window's dialogs end with.
 #include "editor/OkButtonRow.h"
 
 #include <QDialog>
@@ -15,6 +15,15 @@ QHBoxLayout* OkButtonRow(QDialog& dialog) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);
+    return row;
+}
+
+QHBoxLayout* OkCancelButtonRow(QDialog& dialog) {
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QHBoxLayout* row = OkButtonRow(dialog);
+    row->addWidget(cancel);
     return row;
 }
 

@@ -1,4 +1,4 @@
-// The "OK" button row the settings window's dialogs end with.
+// The "OK" (and "キャンセル") button row the settings window's dialogs end with.
 #pragma once
 
 class QDialog;
@@ -8,5 +8,8 @@ namespace zeto {
 
 // The default button "OK" (cmdOK) at the right; it accepts `dialog`.
 QHBoxLayout* OkButtonRow(QDialog& dialog);
+
+// The same with "キャンセル" (cmdCancel) after "OK"; it rejects `dialog`.
+QHBoxLayout* OkCancelButtonRow(QDialog& dialog);
 
 }  // namespace zeto

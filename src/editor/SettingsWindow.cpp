@@ -24,6 +24,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/EditCommands.h"
 #include "editor/EditedRecord.h"
+#include "editor/IdleStartDialog.h"
 #include "editor/ListItemText.h"
 #include "editor/OptionGroupTabStop.h"
 #include "editor/SettingControls.h"
@@ -329,6 +330,9 @@ void SettingsWindow::BuildMenus() {
             record_->AnnounceOutsideChange();
         }
     });
+    QAction* idleStart = menuBar()->addAction(QStringLiteral("自動起動の設定(&I)..."));
+    idleStart->setObjectName(QStringLiteral("mnuIdleStart"));
+    connect(idleStart, &QAction::triggered, this, &SettingsWindow::OpenIdleStartDialog);
     BuildHelpMenu();
 
     // The list's pop-up menu; it never shows in the menu bar.
@@ -376,6 +380,11 @@ void SettingsWindow::BuildHelpMenu() {
                 AboutBox about(this);
                 about.exec();
             });
+}
+
+void SettingsWindow::OpenIdleStartDialog() {
+    IdleStartDialog dialog(state_, ThisProgramsIdleWatcherPaths(), shell_, messages_, this);
+    dialog.exec();
 }
 
 // The desktop's viewer when it has one; without one the program shows the document itself.

@@ -50,6 +50,7 @@ private:
     void BuildEditMenu();
     void BuildHelpMenu();
     void OpenHelpDocument(const QString& name);
+    void OpenIdleStartDialog();
     QWidget* BuildListArea();
     void PlacePreview();
     void SetTabOrder();

@@ -46,6 +46,7 @@ TEST_F(HelpMenuTest, TheMenuBarHasItsMenusInOrder) {
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"),
                                   QStringLiteral("その他の設定(&S) (command)"),
+                                  QStringLiteral("自動起動の設定(&I)... (command)"),
                                   QStringLiteral("ヘルプ(&H)")}));
     EXPECT_EQ(
         Items(QStringLiteral("mnuEdit")),

@@ -1,7 +1,9 @@
-// A shell for tests: records the documents it was asked to open and answers as told.
+// A shell for tests: records the documents it was asked to open and the programs to start, and
+// answers as told.
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "platform/Shell.h"
 
@@ -13,10 +15,18 @@ public:
         opened.append(path);
         return answer;
     }
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        started.push_back(QStringList{program} + arguments);
+        return startAnswer;
+    }
 
     QStringList opened;
     // False: the desktop has no way to open documents.
     bool answer = true;
+    // Each program with its arguments.
+    std::vector<QStringList> started;
+    // False: no program can be started.
+    bool startAnswer = true;
 };
 
 }  // namespace zeto::test
