@@ -153,6 +153,7 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
     EndPainting();
     own_ = QImage(pixels, QImage::Format_RGB32);
     image_ = &own_;
+    target_ = QImage();
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
     layoutTwipsPerPixel_ = kTwipsPerInch / layoutDotsPerInch;
     layoutPixels_ = layoutPixels;
@@ -163,8 +164,8 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
 
 void ImageSurface::SetDotsPerInch(double dotsPerInch) {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
-    own_.setDotsPerMeterX(dotsPerMeter);
-    own_.setDotsPerMeterY(dotsPerMeter);
+    image_->setDotsPerMeterX(dotsPerMeter);
+    image_->setDotsPerMeterY(dotsPerMeter);
 }
 
 bool ImageSurface::CanDrawInto(const QImage& target) const {
@@ -176,18 +177,22 @@ bool ImageSurface::CanDrawInto(const QImage& target) const {
 }
 
 void ImageSurface::DrawInto(QImage& target) {
-    if (&target == image_) {
+    if (DrawsInto(&target)) {
         return;
     }
     EndPainting();
+    QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(),
+                  target.format());
     if (image_ == &own_) {
         const qsizetype rowBytes = qsizetype(own_.width()) * 4;
         for (int y = 0; y < own_.height(); ++y) {
-            std::copy_n(own_.constScanLine(y), rowBytes, target.scanLine(y));
+            std::copy_n(own_.constScanLine(y), rowBytes, pixels.scanLine(y));
         }
         own_ = QImage();
     }
-    image_ = &target;
+    target_ = std::move(pixels);
+    image_ = &target_;
+    SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
 }
 
 void ImageSurface::DrawOnOwnImage() {
@@ -195,9 +200,17 @@ void ImageSurface::DrawOnOwnImage() {
         return;
     }
     EndPainting();
-    own_ = image_->convertToFormat(QImage::Format_RGB32);
+    // A deep copy: an image of the same format would otherwise share the target's pixels.
+    own_ = target_.format() == QImage::Format_RGB32 ? target_.copy()
+                                                    : target_.convertToFormat(QImage::Format_RGB32);
     image_ = &own_;
+    target_ = QImage();
     SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
+}
+
+bool ImageSurface::DrawsInto(const QPaintDevice* device) const {
+    return image_ == &target_ && device != nullptr && device->devType() == QInternal::Image &&
+           static_cast<const QImage*>(device)->constBits() == target_.constBits();
 }
 
 double ImageSurface::ScaleWidth() const {

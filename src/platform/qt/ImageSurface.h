@@ -43,14 +43,17 @@ public:
     // Whether `target` can take the drawing: an image of 32-bit RGB pixels of this surface's
     // size.
     bool CanDrawInto(const QImage& target) const;
-    // Draws into `target` from now on, which CanDrawInto accepts: the memory a window is shown
-    // from, so the picture is not held twice. Coming from its own image, the surface copies the
-    // picture over and lets its own image go; from another target, it takes `target` as holding
-    // the same picture already.
+    // Draws into the pixels of `target` from now on, which CanDrawInto accepts: the memory a
+    // window is shown from, so the picture is not held twice. The surface keeps a view of the
+    // pixels of its own, as `target` may be a passing view of them (a backing store at a device
+    // pixel ratio other than 1 hands out a new one for every paint). Coming from its own image,
+    // the surface copies the picture over and lets its own image go; from other pixels, it takes
+    // `target` as holding the same picture already.
     void DrawInto(QImage& target);
-    // Back to an image of its own, holding the picture, before the target goes away.
+    // Back to an image of its own, holding the picture, before the target's pixels go away.
     void DrawOnOwnImage();
-    bool DrawsInto(const QPaintDevice* device) const { return device == image_; }
+    // Whether `device` is an image of the pixels the surface draws into.
+    bool DrawsInto(const QPaintDevice* device) const;
     // Ends the drawing in progress, so the target may be handed back.
     void FinishDrawing() const { EndPainting(); }
 
@@ -107,7 +110,9 @@ private:
     void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
     QImage own_;
-    // Where drawing goes: `own_`, or the target it was handed.
+    // The pixels of the target it was handed, not owned.
+    QImage target_;
+    // Where drawing goes: `own_` or `target_`.
     QImage* image_ = &own_;
     double twipsPerPixel_;
     double layoutTwipsPerPixel_;
