@@ -81,14 +81,19 @@ std::optional<QRect> ShownSurface::TakeRepaint(const QRect& widget) {
 }
 
 void ShownSurface::Paint(QPainter& painter, const QRect& region, bool smooth) const {
-    // The image holds device pixels: copied one to one onto the device, or shrunk.
+    // The image holds device pixels: copied one to one onto the device, or scaled.
     if (smooth) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    const QRect target = region & area_;
-    painter.drawImage(
-        QRectF(target), surface_.Image(),
-        Scaled(QRectF(target.translated(-area_.topLeft())), 1 / widgetPixelsPerImagePixel_));
+    // The whole picture, clipped, in whole device pixels: drawn apart, a part would be sampled
+    // from another origin than the whole, and a fractional device pixel ratio would move its
+    // edges; its pixels would differ from the same ones drawn whole.
+    const double ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setClipRect(Scaled(QRectF(region & area_), ratio).toAlignedRect(), Qt::IntersectClip);
+    painter.drawImage(Scaled(QRectF(area_), ratio).toRect(), surface_.Image());
+    painter.restore();
     // A miniature in a widget of another shape stands on its background colour.
     const QRegion around = QRegion(region) - QRegion(area_);
     for (const QRect& bar : around) {
