@@ -13,6 +13,7 @@
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
 #include "fakes/StepDriver.h"
+#include "fakes/TwinSurface.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
@@ -24,52 +25,6 @@
 
 namespace zeto::test {
 namespace {
-
-// Every operation goes to both surfaces; what the run reads comes from the image surface.
-class TwinSurface : public Surface {
-public:
-    TwinSurface(ImageSurface& tested, ReferenceSurface& reference)
-        : tested_(tested), reference_(reference) {}
-
-    double ScaleWidth() const override { return tested_.ScaleWidth(); }
-    double ScaleHeight() const override { return tested_.ScaleHeight(); }
-    PackedColor BackColor() const override { return tested_.BackColor(); }
-    void SetBackColor(PackedColor color) override {
-        Both([&](Surface& s) { s.SetBackColor(color); });
-    }
-    PackedColor ForeColor() const override { return tested_.ForeColor(); }
-    void SetForeColor(PackedColor color) override {
-        Both([&](Surface& s) { s.SetForeColor(color); });
-    }
-    FontSpec Font() const override { return tested_.Font(); }
-    void SetFont(const FontSpec& font) override {
-        Both([&](Surface& s) { s.SetFont(font); });
-    }
-    double CurrentX() const override { return tested_.CurrentX(); }
-    void SetCurrentX(double x) override {
-        Both([&](Surface& s) { s.SetCurrentX(x); });
-    }
-    double CurrentY() const override { return tested_.CurrentY(); }
-    void SetCurrentY(double y) override {
-        Both([&](Surface& s) { s.SetCurrentY(y); });
-    }
-    void DrawText(const QString& text, LineEnd end) override {
-        Both([&](Surface& s) { s.DrawText(text, end); });
-    }
-    double TextWidth(const QString& text) const override { return tested_.TextWidth(text); }
-    void Clear() override {
-        Both([](Surface& s) { s.Clear(); });
-    }
-
-private:
-    void Both(const std::function<void(Surface&)>& operation) {
-        operation(tested_);
-        operation(reference_);
-    }
-
-    ImageSurface& tested_;
-    ReferenceSurface& reference_;
-};
 
 // Both images hold opaque pixels only, so equal bytes are equal pictures.
 bool SameBytes(const QImage& a, const QImage& b) {

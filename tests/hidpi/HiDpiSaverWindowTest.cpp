@@ -1,19 +1,18 @@
-// The saver window at device pixel ratio 2: glyphs at full device resolution, twips unchanged,
-// and a glyph drawn again in the background colour leaves no trace on the shown pixels.
+// The saver window at device pixel ratio 2 (or as QT_SCALE_FACTOR says): glyphs at full device
+// resolution, twips unchanged, and a glyph drawn again in the background colour leaves no trace on
+// the shown pixels.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 
+#include "ScaleFactor.h"
 #include "platform/qt/SaverWindow.h"
 #include "support/QtTestApp.h"
 
 namespace zeto {
 namespace {
-
-// Set before the application starts, which is when Qt reads it.
-const bool kScaleFactorSet = qputenv("QT_SCALE_FACTOR", "2");
 
 class HiDpiSaverWindowTest : public test::QtTest {};
 
@@ -49,17 +48,20 @@ bool IsPixelDoubled(const QImage& image) {
 }
 
 TEST_F(HiDpiSaverWindowTest, TheBackingImageHasTheDevicePixelsAndTwipsStayLogical) {
-    ASSERT_TRUE(kScaleFactorSet);
     SaverWindow window;
     window.ShowAndFocus();
     QScreen& screen = *QGuiApplication::primaryScreen();
-    ASSERT_DOUBLE_EQ(screen.devicePixelRatio(), 2);
+    ASSERT_DOUBLE_EQ(screen.devicePixelRatio(), test::kScaleFactor);
     const ImageSurface& surface = window.DrawingSurface();
-    EXPECT_EQ(surface.Image().size(), screen.geometry().size() * 2);
+    EXPECT_EQ(surface.Image().size(), screen.geometry().size() * test::kScaleFactor);
     const double twipsPerLogicalPixel = 1440 / screen.logicalDotsPerInch();
-    EXPECT_DOUBLE_EQ(surface.ScaleWidth(), screen.geometry().width() * twipsPerLogicalPixel);
-    EXPECT_DOUBLE_EQ(surface.ScaleHeight(), screen.geometry().height() * twipsPerLogicalPixel);
-    EXPECT_DOUBLE_EQ(window.TwipsPerLogicalPixel(), twipsPerLogicalPixel);
+    // Within a device pixel: a fractional ratio rounds the device pixels of a whole screen.
+    EXPECT_NEAR(surface.ScaleWidth(), screen.geometry().width() * twipsPerLogicalPixel,
+                surface.TwipsPerPixel());
+    EXPECT_NEAR(surface.ScaleHeight(), screen.geometry().height() * twipsPerLogicalPixel,
+                surface.TwipsPerPixel());
+    EXPECT_NEAR(window.TwipsPerLogicalPixel(), twipsPerLogicalPixel,
+                twipsPerLogicalPixel / screen.geometry().width());
 }
 
 TEST_F(HiDpiSaverWindowTest, GlyphsShowAtFullResolutionAndEraseExactly) {

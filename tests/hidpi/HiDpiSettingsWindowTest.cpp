@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "ScaleFactor.h"
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
@@ -18,13 +19,12 @@
 namespace zeto {
 namespace {
 
-// Set before the application starts, which is when Qt reads it.
-const bool kScaleFactorSet = qputenv("QT_SCALE_FACTOR", "2");
-
 class HiDpiSettingsWindowTest : public test::QtTest {};
 
 TEST_F(HiDpiSettingsWindowTest, FitsTheScreenAndScrolls) {
-    ASSERT_TRUE(kScaleFactorSet);
+    if (test::kScaleFactor != 2) {
+        GTEST_SKIP() << "the screen's size below is that at device pixel ratio 2";
+    }
     AppState state;
     state.Settings.resize(1);
     SetDefaults(state, 0);

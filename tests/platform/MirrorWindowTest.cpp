@@ -52,6 +52,8 @@ TEST_F(MirrorWindowTest, ShowsThePictureAndRepaintsOnlyWhatChanged) {
         {"half the size", screen / 2, QRect(QPoint(0, 0), screen / 2)},
         {"another shape, letterboxed", QSize(screen.width() / 2, screen.height()),
          QRect(QPoint(0, screen.height() / 4), screen / 2)},
+        {"three fifths", screen * 3 / 5, QRect(QPoint(0, 0), screen * 3 / 5)},
+        {"larger, scaled up", screen * 3 / 2, QRect(QPoint(0, 0), screen * 3 / 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +89,11 @@ TEST_F(MirrorWindowTest, ShowsThePictureAndRepaintsOnlyWhatChanged) {
         EXPECT_LT(changed.width(), c.area.width() / 4);
         EXPECT_LT(changed.height(), c.area.height() / 4);
         EXPECT_TRUE(c.area.contains(changed.adjusted(1, 1, -1, -1)));
+        // The whole copy as shown, the repainted box's edges too, is the picture scaled.
+        EXPECT_TRUE(test::RunEventsUntil([&mirror] {
+            return test::ShownPixels(mirror).convertToFormat(QImage::Format_RGB32) ==
+                   mirror.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }));
         mirror.removeEventFilter(&painted);
     }
 }

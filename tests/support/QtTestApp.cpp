@@ -2,8 +2,10 @@
 #include "support/QtTestApp.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 
 #include "platform/qt/JapaneseFonts.h"
 #include "platform/qt/QtJapaneseTexts.h"
@@ -43,6 +45,13 @@ void RunEventsFor(int milliseconds) {
     while (waited.elapsed() < milliseconds) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
+}
+
+QImage ShownPixels(QWidget& window) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        return static_cast<const QImage*>(window.backingStore()->paintDevice())->copy();
+    }
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
 }
 
 }  // namespace zeto::test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <functional>
 
 namespace zeto::test {
@@ -15,6 +17,10 @@ void EnsureQtApp();
 bool RunEventsUntil(const std::function<bool()>& done);
 // Runs the event loop for `milliseconds`.
 void RunEventsFor(int milliseconds);
+
+// What the window system shows of `window`, device pixels: the X server's copy, or on the
+// offscreen platform, whose grabs are logical pixels, the backing store itself.
+QImage ShownPixels(QWidget& window);
 
 // A fixture for tests that need the application.
 class QtTest : public ::testing::Test {
