@@ -243,7 +243,16 @@ void ImageSurface::BuildFont() {
     layoutMetrics_ = layoutTwipsPerPixel_ == twipsPerPixel_
                          ? metrics_
                          : QFontMetricsF(SurfaceFont(font_, LayoutDotsPerInch()));
+    measured_.reset();
     shaped_.clear();
+}
+
+const ImageSurface::FontMeasures& ImageSurface::Measured() const {
+    if (!measured_) {
+        measured_ = FontMeasures{layoutMetrics_.lineSpacing() * layoutTwipsPerPixel_,
+                                 pixelMetrics_.ascent()};
+    }
+    return *measured_;
 }
 
 const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const {
@@ -261,7 +270,7 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
     shaped.Runs = BaselineGlyphRuns(text, qtFont_);
     // The advance box and every pixel the glyphs reach past it (italics, overhangs), relative to
     // the baseline.
-    const int ascent = pixelMetrics_.ascent();
+    const int ascent = Measured().Ascent;
     const QRect box(QPoint(0, -ascent), QSize(qCeil(shaped.Advance), pixelMetrics_.height()));
     const QRect expected = pixelMetrics_.boundingRect(text) | box;
     Coverage coverage = DrawnCoverage(shaped.Runs, expected, std::max(8, qtFont_.pixelSize() / 4));
@@ -289,7 +298,7 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         } else {
             QPainter& painter = Painter();
             painter.setPen(ToQColor(foreColor_));
-            const QPointF baseline = pen + QPoint(0, pixelMetrics_.ascent());
+            const QPointF baseline = pen + QPoint(0, Measured().Ascent);
             for (const QGlyphRun& run : shaped.Runs) {
                 painter.drawGlyphRun(baseline, run);
             }
@@ -324,10 +333,6 @@ void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb col
 
 double ImageSurface::TextWidth(const QString& text) const {
     return text.isEmpty() ? 0 : Shaped(text).LayoutAdvance;
-}
-
-double ImageSurface::LineHeight() const {
-    return layoutMetrics_.lineSpacing() * layoutTwipsPerPixel_;
 }
 
 void ImageSurface::Clear() {

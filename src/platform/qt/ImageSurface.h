@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "platform/PenSurface.h"
 #include "platform/qt/SurfaceFont.h"
@@ -71,7 +72,7 @@ public:
     void Clear() override;
 
     // One line of the current font, twips.
-    double LineHeight() const;
+    double LineHeight() const { return Measured().LineHeight; }
     // Of the image; a miniature's are larger than its layout's.
     double TwipsPerPixel() const { return twipsPerPixel_; }
     QSize LayoutPixels() const { return layoutPixels_; }
@@ -98,6 +99,13 @@ private:
         QList<QGlyphRun> Runs;
     };
 
+    // What every glyph needs of the current font.
+    struct FontMeasures {
+        double LineHeight = 0;  // twips, in the layout's font
+        int Ascent = 0;         // whole pixels
+    };
+
+    const FontMeasures& Measured() const;
     const ShapedText& Shaped(const QString& text) const;
     void SetDotsPerInch(double dotsPerInch);
     void BuildFont();
@@ -122,6 +130,9 @@ private:
     QFontMetrics pixelMetrics_;  // whole pixels, for placing and bounding glyphs
     // The font as the layout's surface measures it: widths and line heights in twips.
     QFontMetricsF layoutMetrics_;
+    // Measured once per font and DPI, when first needed: Qt's metrics take a lock on the font
+    // engine at every call.
+    mutable std::optional<FontMeasures> measured_;
     // Keyed by the text; emptied when the font or the DPI changes, or when it grows too large.
     mutable QHash<QString, ShapedText> shaped_;
     mutable qsizetype shapedSpans_ = 0;
