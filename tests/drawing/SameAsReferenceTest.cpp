@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "ReferenceSurface.h"
