@@ -30,7 +30,7 @@ saver_started() {
 picture_through() {
   mkdir -p -m 777 "$work/pictures"
   rm -f "$work/pictures/shot.png"
-  "${desktop[@]}" "$1" "${outputs[$2]}" "$work/pictures/shot.png" >/dev/null 2>&1 &&
+  "${desktop[@]}" "$1" "${outputs[$2]}" "$work/pictures/shot.png" >"$work/picture.err" 2>&1 &&
     cp "$work/pictures/shot.png" "$3"
 }
 
@@ -45,7 +45,8 @@ outputs_covered() {
   for i in "${!outputs[@]}"; do
     width=${sizes[$i]%x*}
     height=${sizes[$i]#*x}
-    deadline=$((SECONDS + 20))
+    # A screen cast on a loaded machine may take one of the helper's 20 s.
+    deadline=$((SECONDS + 60))
     while :; do
       problems=''
       if output_picture "$i" "$work/output.png"; then
@@ -54,7 +55,7 @@ outputs_covered() {
           [ "$colour" = 000080 ] || picture_problem "pixel $corner is #$colour"
         done
       else
-        picture_problem "no picture"
+        picture_problem "no picture: $(tail -n 3 "$work/picture.err" 2>/dev/null)"
       fi
       [ -z "$problems" ] && break
       if [ $SECONDS -ge $deadline ]; then
