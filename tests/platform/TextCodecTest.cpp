@@ -58,6 +58,8 @@ TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
 
 TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
     const QByteArray digits(100000, '1');
+    // Puts the CP932 kanji's last byte on the last of the 64 KiB the choice reads.
+    const QByteArray letters(64 * 1024 - 4, 'x');
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -67,6 +69,9 @@ TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
     const Case cases[] = {
         {"ASCII, then CP932 kanji after the first 64 KiB", digits + "\x89\x7E\x8E\xFC",
          QString(digits) + QStringLiteral("円周"), TextEncoding::Cp932},
+        {"bytes that read as UTF-8, a long ASCII run, then CP932 kanji at the limit",
+         "\xC3\xA9" + letters + "\x89\x7E", QStringLiteral("ﾃｩ") + QString(letters) + u'円',
+         TextEncoding::Cp932},
         {"ASCII, then UTF-8 kanji", digits + QStringLiteral("円周").toUtf8(),
          QString(digits) + QStringLiteral("円周"), TextEncoding::Utf8},
         {"plain ASCII", digits, QString(digits), TextEncoding::Utf8},
