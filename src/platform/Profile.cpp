@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/FileErrorReason.h"
+#include "platform/FileReplacement.h"
 
 namespace zeto {
 
