@@ -31,8 +31,10 @@ leave() {
     dangling) ln -s "$work/elsewhere" "$path" ;;
     foreign)
       : >"$path" && chown nobody "$path"
-      flock --nonblock "$path" sleep 600 &
+      # The holder is the sleep itself, so killing it frees the lock and leaves nothing behind.
+      (exec 9<"$path" && flock 9 && exec sleep 600) >/dev/null 2>&1 &
       holder=$!
+      until ! flock --nonblock "$path" true; do sleep 0.05; done
       ;;
   esac
 }
