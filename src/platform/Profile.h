@@ -36,7 +36,6 @@ public:
     static ProfileDocument FromBytes(const QString& path, QByteArrayView bytes);
 
     LoadStatus Status() const { return status_; }
-    TextEncoding Encoding() const { return encoding_; }
 
     // The value of `key` in `section`: blanks around it and one pair of enclosing double quotes
     // removed. Only the first section of a name counts, and in it the first key of a name.
@@ -92,8 +91,8 @@ private:
 
     QString path_;
     LoadStatus status_ = LoadStatus::Read;
-    QString failure_;  // why the file could not be read
-    TextEncoding encoding_ = TextEncoding::Utf8;
+    QString failure_;                             // why the file could not be read
+    TextEncoding encoding_ = TextEncoding::Utf8;  // of new and changed lines
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_;  // folded name -> first section of that name
 };
