@@ -120,9 +120,16 @@ ProfileDocument ProfileDocument::FromBytes(const QString& path, QByteArrayView b
             line.ending = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
         }
         line.bytes = bytes.sliced(start, end - start).toByteArray();
-        const DecodedText decoded = DecodeText(
-            line.bytes, start == 0 ? TextPosition::StartOfFile : TextPosition::WithinFile);
-        line.text = decoded.Text;
+        // Carriage returns at the end are decoded apart: whether they end the line depends on
+        // what follows, which changes when a line is added after the last.
+        qsizetype returns = 0;
+        while (returns < line.bytes.size() && line.bytes[line.bytes.size() - 1 - returns] == '\r') {
+            ++returns;
+        }
+        const DecodedText decoded =
+            DecodeText(QByteArrayView(line.bytes).chopped(returns),
+                       start == 0 ? TextPosition::StartOfFile : TextPosition::WithinFile);
+        line.text = decoded.Text + QString(returns, u'\r');
         line.encoding = decoded.Encoding;
         cp932Read = cp932Read || (decoded.Encoding == TextEncoding::Cp932 && decoded.Valid);
         start = newline >= 0 ? newline + 1 : bytes.size();
