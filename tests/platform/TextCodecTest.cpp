@@ -35,6 +35,15 @@ TEST(TextCodecTest, Utf8ByteOrderMarkIsNotPartOfTheText) {
     EXPECT_EQ(Decoded(QByteArray("\xEF\xBB\xBFZETO\r\n")), QStringLiteral("ZETO\r\n"));
 }
 
+// Within a file (a profile file's later lines) the same bytes are the character U+FEFF.
+TEST(TextCodecTest, AByteOrderMarkCountsOnlyAtTheStartOfAFile) {
+    const QString text = QStringLiteral("\uFEFFx");
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBFx", TextPosition::WithinFile).Text, text);
+    EXPECT_EQ(EncodeText(text, TextEncoding::Utf8, TextPosition::WithinFile).Bytes,
+              QByteArray("\xEF\xBB\xBFx"));
+    EXPECT_EQ(EncodeText(text, TextEncoding::Utf8).Bytes, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"));
+}
+
 TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
     struct Case {
         const char* name;
