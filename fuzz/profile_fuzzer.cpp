@@ -1,5 +1,5 @@
-// The profile document: any bytes parse; a value set reads back, before and after writing and
-// reading the file again, and every other key keeps its value.
+// The profile document: any bytes parse and write back as they were; a value set reads back,
+// before and after writing and reading the file again, and every other key keeps its value.
 #include <QList>
 #include <utility>
 
@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString path = ScratchFolder() + QStringLiteral("fuzz.ini");
     ProfileDocument document = ProfileDocument::FromBytes(path, file);
+    ZETO_FUZZ_CHECK(document.Bytes() == file);
     const QString before = document.Text();
     const auto keys = KeyLines(before);
     QList<std::optional<QString>> values;
@@ -86,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const ProfileDocument reread =
-        ProfileDocument::FromBytes(path, EncodeText(document.Text(), document.Encoding()).Bytes);
+    const ProfileDocument reread = ProfileDocument::FromBytes(path, document.Bytes());
     ZETO_FUZZ_CHECK(reread.Text() == document.Text());
     if (readsAsWritten) {
         ZETO_FUZZ_CHECK(reread.Value(section, key) == value);

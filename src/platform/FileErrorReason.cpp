@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace zeto {
 
@@ -62,6 +63,24 @@ QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::Fil
             return QStringLiteral("ファイルの権限がありません。");
         default:
             return QStringLiteral("ファイルを開けませんでした。");
+    }
+}
+
+QFileDevice::FileError FileErrorOf(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return QFileDevice::PermissionsError;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case ENOMEM:
+        case EMFILE:
+        case ENFILE:
+            return QFileDevice::ResourceError;
+        default:
+            return QFileDevice::OpenError;
     }
 }
 

@@ -12,6 +12,9 @@ enum class FileAccess { Read, Write };
 // and else from Qt's error, never the system's English text. The caller's message names the path.
 QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error);
 
+// The kind of failure a system error number stands for, as Qt's file classes report it.
+QFileDevice::FileError FileErrorOf(int error);
+
 // A file longer than the `limitBytes` the program reads of it.
 QString FileTooLargeReason(qsizetype limitBytes);
 

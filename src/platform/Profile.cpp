@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/FileErrorReason.h"
+#include "platform/FileReplacement.h"
 
 namespace zeto {
 
@@ -106,26 +107,35 @@ ProfileDocument ProfileDocument::Load(const QString& path) {
 ProfileDocument ProfileDocument::FromBytes(const QString& path, QByteArrayView bytes) {
     ProfileDocument document;
     document.path_ = path;
-    const DecodedText decoded = DecodeText(bytes);
-    document.encoding_ = decoded.Encoding;
     document.sections_.emplace_back();
-    const QString& text = decoded.Text;
+    bool cp932Read = false;
     qsizetype start = 0;
-    while (start < text.size()) {
+    while (start < bytes.size()) {
         Line line;
-        const qsizetype newline = text.indexOf(u'\n', start);
-        if (newline < 0) {
-            line.text = text.mid(start);
-            start = text.size();
-        } else {
-            const bool crlf = newline > start && text[newline - 1] == u'\r';
-            const qsizetype end = crlf ? newline - 1 : newline;
-            line.text = text.mid(start, end - start);
-            line.ending = text.mid(end, newline + 1 - end);
-            start = newline + 1;
+        const qsizetype newline = bytes.indexOf('\n', start);
+        qsizetype end = bytes.size();
+        if (newline >= 0) {
+            const bool crlf = newline > start && bytes[newline - 1] == '\r';
+            end = crlf ? newline - 1 : newline;
+            line.ending = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
         }
+        line.bytes = bytes.sliced(start, end - start).toByteArray();
+        // Carriage returns at the end are decoded apart: whether they end the line depends on
+        // what follows, which changes when a line is added after the last.
+        qsizetype returns = 0;
+        while (returns < line.bytes.size() && line.bytes[line.bytes.size() - 1 - returns] == '\r') {
+            ++returns;
+        }
+        const DecodedText decoded =
+            DecodeText(QByteArrayView(line.bytes).chopped(returns),
+                       start == 0 ? TextPosition::StartOfFile : TextPosition::WithinFile);
+        line.text = decoded.Text + QString(returns, u'\r');
+        line.encoding = decoded.Encoding;
+        cp932Read = cp932Read || (decoded.Encoding == TextEncoding::Cp932 && decoded.Valid);
+        start = newline >= 0 ? newline + 1 : bytes.size();
         document.AddLine(std::move(line));
     }
+    document.encoding_ = cp932Read ? TextEncoding::Cp932 : TextEncoding::Utf8;
     return document;
 }
 
@@ -198,35 +208,51 @@ void ProfileDocument::InsertLine(std::size_t sectionIndex, std::size_t at, const
         before->ending = ending;
     }
     Line line;
-    line.text = text;
+    SetText(line, text, before ? TextPosition::WithinFile : TextPosition::StartOfFile);
     line.ending = ending;
     Classify(line);
     std::vector<Line>& lines = sections_[sectionIndex].lines;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
-std::optional<QString> ProfileDocument::Value(const QString& section, const QString& key) const {
+// The bytes a line is written as follow its text: a new or changed line in the file's encoding
+// where it fits.
+void ProfileDocument::SetText(Line& line, const QString& text, TextPosition position) const {
+    EncodedText encoded = EncodeText(text, encoding_, position);
+    line.text = text;
+    line.bytes = std::move(encoded.Bytes);
+    line.encoding = encoded.Encoding;
+}
+
+const ProfileDocument::Line* ProfileDocument::KeyLine(const QString& section,
+                                                      const QString& key) const {
     const auto found = sectionIndex_.constFind(Folded(section));
     if (found == sectionIndex_.constEnd()) {
-        return std::nullopt;
+        return nullptr;
     }
     const Section& lines = sections_[*found];
     const auto keyLine = lines.keys.constFind(Folded(key));
-    if (keyLine == lines.keys.constEnd()) {
+    return keyLine == lines.keys.constEnd() ? nullptr : &lines.lines[*keyLine];
+}
+
+std::optional<QString> ProfileDocument::Value(const QString& section, const QString& key) const {
+    const Line* line = KeyLine(section, key);
+    if (!line) {
         return std::nullopt;
     }
-    const QString& text = lines.lines[*keyLine].text;
-    QString value = TrimBlanks(text.mid(text.indexOf(u'=') + 1));
+    QString value = TrimBlanks(line->text.mid(line->text.indexOf(u'=') + 1));
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
         value = value.mid(1, value.size() - 2);
     }
     return value;
 }
 
+// The limit counts the bytes of the value's own line.
 QString ProfileDocument::ReadString(const QString& section, const QString& key,
                                     const QString& defaultValue, int bufferSize) const {
+    const Line* line = KeyLine(section, key);
     return CutToBytes(Value(section, key).value_or(defaultValue), std::max(bufferSize - 1, 0),
-                      encoding_);
+                      line ? line->encoding : encoding_);
 }
 
 int ProfileDocument::ReadInt(const QString& section, const QString& key, int defaultValue) const {
@@ -275,7 +301,8 @@ bool ProfileDocument::SetString(const QString& section, const QString& key, cons
     while (valueStart < line.text.size() && IsBlank(line.text[valueStart])) {
         ++valueStart;
     }
-    line.text = line.text.left(valueStart) + value;
+    // A key line always follows its section's header.
+    SetText(line, line.text.left(valueStart) + value, TextPosition::WithinFile);
     return true;
 }
 
@@ -290,6 +317,17 @@ QString ProfileDocument::Text() const {
     return text;
 }
 
+QByteArray ProfileDocument::Bytes() const {
+    QByteArray bytes;
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            bytes += line.bytes;
+            bytes += line.ending.toLatin1();
+        }
+    }
+    return bytes;
+}
+
 Outcome ProfileDocument::Save() {
     switch (status_) {
         case LoadStatus::Read:
@@ -300,7 +338,7 @@ Outcome ProfileDocument::Save() {
         case LoadStatus::Failed:
             return Outcome::Failure(failure_);
     }
-    return ReplaceFileContents(path_, EncodeText(Text(), encoding_).Bytes);
+    return ReplaceFileContents(path_, Bytes());
 }
 
 }  // namespace zeto

@@ -15,9 +15,11 @@ namespace zeto {
 inline constexpr int kProfileValueBufferSize = 4096;
 
 // A profile file read once into memory: values are looked up and set there, and the file is
-// written back whole with one atomic replace. Lines the program does not touch (comments, unknown
-// keys, the spelling of existing keys, line endings) are written back as they were, in the
-// encoding the file was read in when every character still fits it.
+// written back whole with one atomic replace. Each line is decoded on its own (UTF-8 when it is
+// valid UTF-8, else CP932), so one line in another encoding, or in none, garbles no other. Lines
+// the program does not change (comments, unknown keys, entries it did not use, line endings) are
+// written back as the bytes they were read as; a changed or new line is written in the file's
+// encoding (CP932 when a line read cleanly as CP932, else UTF-8) where every character fits it.
 class ProfileDocument {
 public:
     // Far above any real list; larger files are read only this far and never written back.
@@ -34,7 +36,6 @@ public:
     static ProfileDocument FromBytes(const QString& path, QByteArrayView bytes);
 
     LoadStatus Status() const { return status_; }
-    TextEncoding Encoding() const { return encoding_; }
 
     // The value of `key` in `section`: blanks around it and one pair of enclosing double quotes
     // removed. Only the first section of a name counts, and in it the first key of a name.
@@ -54,8 +55,10 @@ public:
     // line.
     [[nodiscard]] bool SetString(const QString& section, const QString& key, const QString& value);
 
-    // The whole file as it would be written.
+    // The whole file as text.
     QString Text() const;
+    // The whole file as Save writes it.
+    QByteArray Bytes() const;
 
     // Writes the document over its file in one atomic replace. A document read only in part, or
     // not at all, is not written: the file would lose what was not read.
@@ -64,8 +67,10 @@ public:
 private:
     enum class LineKind { Other, Section, Key };
     struct Line {
-        QString text;    // without its line ending
-        QString ending;  // "\r\n", "\n", or empty for a last line without one
+        QString text;      // without its line ending
+        QByteArray bytes;  // the text as read, or as it will be written once changed
+        TextEncoding encoding = TextEncoding::Utf8;  // of bytes
+        QString ending;                              // "\r\n", "\n", or empty for a last line
         LineKind kind = LineKind::Other;
         QString name;  // section or key name, blanks removed
     };
@@ -78,14 +83,16 @@ private:
     };
 
     static void Classify(Line& line);
+    void SetText(Line& line, const QString& text, TextPosition position) const;
+    const Line* KeyLine(const QString& section, const QString& key) const;
     void AddLine(Line line);
     void InsertLine(std::size_t section, std::size_t at, const QString& text);
     QString LineEnding() const;
 
     QString path_;
     LoadStatus status_ = LoadStatus::Read;
-    QString failure_;  // why the file could not be read
-    TextEncoding encoding_ = TextEncoding::Utf8;
+    QString failure_;                             // why the file could not be read
+    TextEncoding encoding_ = TextEncoding::Utf8;  // of new and changed lines
     std::vector<Section> sections_;
     QHash<QString, std::size_t> sectionIndex_;  // folded name -> first section of that name
 };

@@ -1,5 +1,4 @@
-// Reading files that come from outside without ever blocking or reading without bound, and
-// replacing files whole.
+// Reading files that come from outside without ever blocking or reading without bound.
 #pragma once
 
 #include <QByteArray>
@@ -31,10 +30,5 @@ struct FileContents {
 
 // At most `limit` bytes of `path`, read once.
 FileContents ReadRegularFile(const QString& path, qsizetype limit);
-
-// Writes `bytes` beside `path` and renames them over it, so the old content stays whole when
-// anything fails, a full disk included. Only a regular file, or no file yet, is replaced. The
-// reason of a failure names no path.
-Outcome ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
 }  // namespace zeto

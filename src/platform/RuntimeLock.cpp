@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -17,24 +18,45 @@ namespace zeto {
 
 namespace {
 
-// Opens what is at `path` for reading, making an empty file where nothing is. Read-only: a lock
-// needs no more, and a file the user may only read still serves. Non-blocking, so a FIFO put there
-// never holds the program up. -1 with errno set when nothing can be opened.
+// Opens the file at `path` for reading, making an empty one of mode 0600 where nothing is.
+// Read-only: a lock needs no more, and a file the user may only read still serves. Non-blocking, so
+// a FIFO put there never holds the program up. A symbolic link is not followed: in the shared
+// temporary folder another user could point it at a file they hold locked. -1 with errno set when
+// nothing can be opened.
 int OpenLockFile(const QByteArray& path) {
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int descriptor = ::open(path.constData(), kFlags);
         if (descriptor >= 0 || errno != ENOENT) {
             return descriptor;
         }
-        // O_EXCL never makes the target of a symbolic link; EEXIST here means another copy made
-        // the file just now, or a link points at nothing.
+        // EEXIST: another copy made the file just now.
         const int made = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0600);
         if (made >= 0 || errno != EEXIST) {
             return made;
         }
     }
     return -1;
+}
+
+// Why the open file cannot serve as our lock, or nothing. Anyone who may open a file can hold a
+// lock on it, so only a regular file of our own with no other name keeps other users out: one
+// they made, or a second name they gave to a file of ours they may read, would let them stop us.
+QString UnfitLockFile(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return QStringLiteral("not a regular file");
+    }
+    if (status.st_uid != ::geteuid()) {
+        return QStringLiteral("owned by another user");
+    }
+    if (status.st_nlink != 1) {
+        return QStringLiteral("a file with more than one name");
+    }
+    return QString();
 }
 
 }  // namespace
@@ -64,8 +86,13 @@ bool RuntimeLock::TryTake() {
     if (descriptor_ < 0) {
         descriptor_ = OpenLockFile(QFile::encodeName(path_));
         if (descriptor_ < 0) {
-            GiveUp(errno == EEXIST ? QStringLiteral("a symbolic link to nothing")
-                                   : QString::fromLocal8Bit(std::strerror(errno)));
+            GiveUp(errno == ELOOP ? QStringLiteral("a symbolic link")
+                                  : QString::fromLocal8Bit(std::strerror(errno)));
+            return true;
+        }
+        const QString unfit = UnfitLockFile(descriptor_);
+        if (!unfit.isEmpty()) {
+            GiveUp(unfit);
             return true;
         }
     }

@@ -11,9 +11,11 @@ QString RuntimeLockPath(const QString& name);
 
 // An advisory lock (flock) on an open file, held until this object goes. The system drops it when
 // the process ends, however it ends, so it never goes stale, and what the file holds does not
-// matter: an empty file, old text or even a folder serves alike. A path that cannot be locked at
-// all (no permission, no such folder, a full file system) is reported once on standard error and
-// counts as held: a lock is there to keep two copies apart, never to stop the only one.
+// matter: an empty file or old text serves alike. A path that cannot be locked at all (no
+// permission, no such folder, a full file system), or where something else than a regular file of
+// the user's own with that one name lies (a folder, a symbolic link, another user's file), is
+// reported once on standard error and counts as held: a lock is there to keep two copies apart,
+// never to stop the only one, and no other user may hold it.
 class RuntimeLock {
 public:
     explicit RuntimeLock(QString path);

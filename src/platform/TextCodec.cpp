@@ -65,6 +65,8 @@ qsizetype CutCharacterLength(QByteArrayView bytes, TextEncoding encoding) {
 
 }  // namespace
 
+TextDecoder::TextDecoder(TextPosition position) : atStart_(position == TextPosition::StartOfFile) {}
+
 QString TextDecoder::Decode(QByteArrayView bytes) {
     if (chosen_) {
         return DecodeComplete(bytes);
@@ -76,7 +78,7 @@ QString TextDecoder::Decode(QByteArrayView bytes) {
         });
         const qsizetype asciiLength = high - bytes.begin();
         ascii = QString::fromLatin1(bytes.first(asciiLength));
-        asciiSeen_ = asciiSeen_ || asciiLength > 0;
+        atStart_ = atStart_ && asciiLength == 0;
         bytes = bytes.sliced(asciiLength);
     }
     held_.append(bytes);
@@ -99,6 +101,7 @@ QString TextDecoder::Finish() {
     if (!cut_.isEmpty()) {
         rest += QChar(QChar::ReplacementCharacter);
         cut_.clear();
+        cutAtEnd_ = true;
     }
     return rest;
 }
@@ -108,29 +111,28 @@ QString TextDecoder::Finish() {
 QString TextDecoder::DecodeComplete(QByteArrayView bytes) {
     cut_.append(bytes);
     const qsizetype complete = cut_.size() - CutCharacterLength(cut_, encoding_);
-    const QString text = decoder_(QByteArrayView(cut_).first(complete));
+    const QString text = (*decoder_)(QByteArrayView(cut_).first(complete));
     cut_.remove(0, complete);
     return text;
 }
 
 void TextDecoder::Choose() {
     chosen_ = true;
-    encoding_ = ChooseEncoding(held_, !asciiSeen_);
+    encoding_ = ChooseEncoding(held_, atStart_);
     if (encoding_ == TextEncoding::Cp932) {
-        decoder_ = QStringDecoder(kCp932Name);
+        decoder_.emplace(kCp932Name);
     } else {
-        // A byte order mark is dropped only at the very start of the text.
-        decoder_ = QStringDecoder(
-            QStringDecoder::Utf8,
-            asciiSeen_ ? QStringDecoder::Flag::ConvertInitialBom : QStringDecoder::Flag::Default);
+        // A byte order mark is dropped only at the very start of the file.
+        decoder_.emplace(QStringDecoder::Utf8, atStart_ ? QStringDecoder::Flag::Default
+                                                        : QStringDecoder::Flag::ConvertInitialBom);
     }
 }
 
-DecodedText DecodeText(QByteArrayView bytes) {
-    TextDecoder decoder;
+DecodedText DecodeText(QByteArrayView bytes, TextPosition position) {
+    TextDecoder decoder(position);
     QString text = decoder.Decode(bytes);
     text += decoder.Finish();
-    return {text, decoder.Encoding()};
+    return {text, decoder.Encoding(), decoder.Valid()};
 }
 
 QStringEncoder EncoderFor(TextEncoding encoding) {
@@ -139,17 +141,17 @@ QStringEncoder EncoderFor(TextEncoding encoding) {
                : QStringEncoder(kCp932Name, QStringEncoder::Flag::Stateless);
 }
 
-EncodedText EncodeText(const QString& text, TextEncoding preferred) {
+EncodedText EncodeText(const QString& text, TextEncoding preferred, TextPosition position) {
     if (preferred == TextEncoding::Cp932) {
         QStringEncoder cp932 = EncoderFor(TextEncoding::Cp932);
         const QByteArray bytes = cp932(text);
-        if (!cp932.hasError() && DecodeText(bytes).Text == text) {
+        if (!cp932.hasError() && DecodeText(bytes, position).Text == text) {
             return {bytes, TextEncoding::Cp932};
         }
     }
     QByteArray utf8 = text.toUtf8();
     // A text starting with U+FEFF would lose it: a byte order mark is dropped on reading.
-    if (DecodeText(utf8).Text != text) {
+    if (position == TextPosition::StartOfFile && DecodeText(utf8).Text != text) {
         utf8.prepend(kUtf8ByteOrderMark);
     }
     return {utf8, TextEncoding::Utf8};

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace zeto {
 
 enum class TextEncoding { Utf8, Cp932 };
+
+// Where decoded bytes stand: only at the start of a file does a byte order mark decide UTF-8, and
+// only there is it dropped; further on it is the character U+FEFF.
+enum class TextPosition { StartOfFile, WithinFile };
 
 // Decodes a text handed over in pieces of any size, so a reader never holds a whole file. The
 // encoding is chosen at the first byte above 0x7F (plain ASCII reads the same in both): a UTF-8
@@ -21,6 +26,8 @@ class TextDecoder {
 public:
     static constexpr qsizetype kDecisionBytes = 64 * 1024;
 
+    explicit TextDecoder(TextPosition position = TextPosition::StartOfFile);
+
     // The text decoded so far; some bytes may be held back until the encoding is chosen or a
     // character is complete.
     QString Decode(QByteArrayView bytes);
@@ -28,15 +35,20 @@ public:
     QString Finish();
     // UTF-8 until a byte above 0x7F has chosen otherwise.
     TextEncoding Encoding() const { return encoding_; }
+    // False once a byte was not part of a whole character of the encoding.
+    bool Valid() const { return !cutAtEnd_ && !(decoder_ && decoder_->hasError()); }
 
 private:
     void Choose();
     QString DecodeComplete(QByteArrayView bytes);
 
     bool chosen_ = false;
-    bool asciiSeen_ = false;
+    bool atStart_ = true;  // nothing came before the bytes held
+    bool cutAtEnd_ = false;
     TextEncoding encoding_ = TextEncoding::Utf8;
-    QStringDecoder decoder_;
+    // Made in place once chosen: Qt's ICU decoder counts errors only in the object it was made
+    // as, not in one it is moved to.
+    std::optional<QStringDecoder> decoder_;
     QByteArray held_;  // the bytes from the first one above 0x7F while the encoding is undecided
     QByteArray cut_;   // the start of a character cut by a piece's end
 };
@@ -44,22 +56,25 @@ private:
 struct DecodedText {
     QString Text;
     TextEncoding Encoding = TextEncoding::Utf8;
+    bool Valid = true;  // every byte was part of a whole character of the encoding
 };
 
 // An encoder to `encoding` for whole texts.
 QStringEncoder EncoderFor(TextEncoding encoding);
 
 // A whole text, by the rules of TextDecoder.
-DecodedText DecodeText(QByteArrayView bytes);
+DecodedText DecodeText(QByteArrayView bytes, TextPosition position = TextPosition::StartOfFile);
 
 struct EncodedText {
     QByteArray Bytes;
     TextEncoding Encoding = TextEncoding::Utf8;
 };
 
-// `text` in `preferred` when it reads back unchanged from those bytes (every character fits and
-// the bytes are not taken for the other encoding); otherwise in UTF-8, behind a byte order mark
-// where the UTF-8 bytes alone would not read back (a text starting with U+FEFF).
-EncodedText EncodeText(const QString& text, TextEncoding preferred);
+// `text` in `preferred` when it reads back unchanged from those bytes at `position` (every
+// character fits and the bytes are not taken for the other encoding); otherwise in UTF-8, at the
+// start of a file behind a byte order mark where the UTF-8 bytes alone would not read back (a text
+// starting with U+FEFF).
+EncodedText EncodeText(const QString& text, TextEncoding preferred,
+                       TextPosition position = TextPosition::StartOfFile);
 
 }  // namespace zeto

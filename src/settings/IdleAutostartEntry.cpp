@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/FileReplacement.h"
 #include "platform/FolderPath.h"
 #include "platform/ProgramFolders.h"
-#include "platform/RegularFile.h"
 
 namespace zeto {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/FileErrorReason.h"
+#include "platform/FileReplacement.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "settings/FieldReader.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whatever was left at the paths of the two locks in the runtime folder, the program starts and
-# copies in hosts' windows share one voice; a lock path that cannot be used is said once on
-# standard error and the program runs anyway; when the copy heard is killed, another takes over.
+# copies in hosts' windows share one voice; a lock path that cannot be used, or that another user
+# could hold (a folder, a link, another user's file held locked), is said once on standard error
+# and the program runs anyway; when the copy heard is killed, another takes over.
 # Usage: lock_files_test.sh PROGRAM SHOT_FOLDER HOST_WINDOW_PROGRAM   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 host_window=$3
@@ -13,9 +14,13 @@ cp "$(dirname "$program_source")/japanese/7.wav" "$folder/"
 start_sound_server
 
 # Leaves KIND at PATH: empty, garbage, stale (the id of a process long gone), folder, link (to a
-# file), dangling (a link to nothing, which cannot be locked).
+# file), dangling (a link to nothing), foreign (a file of the user nobody, held locked as its owner
+# would). The last four are not used as locks.
+holder=
 leave() {
   local kind=$1 path=$2
+  [ -n "$holder" ] && kill $holder && wait $holder 2>/dev/null
+  holder=
   rm -rf "$path" "$work/elsewhere"
   case $kind in
     empty) : >"$path" ;;
@@ -24,8 +29,25 @@ leave() {
     folder) mkdir "$path" ;;
     link) : >"$work/elsewhere" && ln -s "$work/elsewhere" "$path" ;;
     dangling) ln -s "$work/elsewhere" "$path" ;;
+    foreign)
+      : >"$path" && chown nobody "$path"
+      # The holder is the sleep itself, so killing it frees the lock and leaves nothing behind.
+      (exec 9<"$path" && flock 9 && exec sleep 600) >/dev/null 2>&1 &
+      holder=$!
+      until ! flock --nonblock "$path" true; do sleep 0.05; done
+      ;;
   esac
 }
+
+# True for the kinds that cannot serve as a lock.
+unusable() {
+  case $1 in folder | link | dangling | foreign) return 0 ;; esac
+  return 1
+}
+
+kinds="empty garbage stale folder link dangling"
+# Only the superuser can give a file to another user.
+[ "$(id -u)" = 0 ] && kinds="$kinds foreign"
 
 # The number of lines standard error file $1 holds about lock $2.
 lock_lines() {
@@ -33,7 +55,7 @@ lock_lines() {
 }
 
 # The single-instance lock: the screen saver shows, and a key ends it.
-for kind in empty garbage stale folder link dangling; do
+for kind in $kinds; do
   leave $kind "$XDG_RUNTIME_DIR/zeto.lock"
   "$program" /s 2>"$work/errors" &
   pid=$!
@@ -48,11 +70,11 @@ for kind in empty garbage stale folder link dangling; do
   fi
   wait $pid 2>/dev/null
   expected=0
-  [ $kind = dangling ] && expected=1
+  unusable $kind && expected=1
   [ "$(lock_lines "$work/errors" "$XDG_RUNTIME_DIR/zeto.lock")" = $expected ] ||
     fail "with a lock file that is $kind, standard error said: $(cat "$work/errors")"
 done
-rm -rf "$XDG_RUNTIME_DIR/zeto.lock"
+leave nothing "$XDG_RUNTIME_DIR/zeto.lock"
 
 open_host_window 0 0 1280 720 00FF00
 first_window=$window_id
@@ -60,7 +82,7 @@ open_host_window 0 0 1280 720 FF0000
 second_window=$window_id
 
 # The sound lock: two copies, one heard; where the lock cannot be used, both are.
-for kind in empty garbage stale folder link dangling; do
+for kind in $kinds; do
   leave $kind "$XDG_RUNTIME_DIR/zeto-sound.lock"
   "${cycle_log[@]}" "$program" --root --window-id "$first_window" 2>"$work/first-errors" &
   first=$!
@@ -71,7 +93,7 @@ for kind in empty garbage stale folder link dangling; do
     cycles_finished "$errors" 1 || fail "with a sound lock that is $kind, a copy finished no cycle"
   done
   voices=$(echo $(speakers))
-  if [ $kind = dangling ]; then
+  if unusable $kind; then
     [ "$voices" = "$(echo $(printf '%s\n' $first $second | sort))" ] ||
       fail "with a sound lock that is $kind both copies should speak, heard: $voices"
     for errors in "$work/first-errors" "$work/second-errors"; do
@@ -89,7 +111,7 @@ for kind in empty garbage stale folder link dangling; do
 done
 
 # The copy heard is killed; the other speaks from its next character on.
-rm -rf "$XDG_RUNTIME_DIR/zeto-sound.lock"
+leave nothing "$XDG_RUNTIME_DIR/zeto-sound.lock"
 "$program" --root --window-id "$first_window" &
 first=$!
 heard_within $first || fail "the first copy was not heard: $(echo $(speakers))"

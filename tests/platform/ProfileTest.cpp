@@ -286,8 +286,8 @@ TEST_F(ProfileTest, KeepsTheEncodingItWasReadIn) {
     const Case cases[] = {
         {"CP932 stays CP932", cp932, QStringLiteral("音"),
          "[\x95\x5C\x8E\xA6]\r\nFile 0=\x89\xB9\r\n"},
-        {"a value CP932 lacks turns the file to UTF-8", cp932, QStringLiteral("😀"),
-         QStringLiteral("[表示]\r\nFile 0=😀\r\n").toUtf8()},
+        {"a value CP932 lacks is written in UTF-8, its line alone", cp932, QStringLiteral("😀"),
+         "[\x95\x5C\x8E\xA6]\r\n" + QStringLiteral("File 0=😀\r\n").toUtf8()},
         {"UTF-8 stays UTF-8", QStringLiteral("[表示]\nFile 0=あ\n").toUtf8(), QStringLiteral("音"),
          QStringLiteral("[表示]\nFile 0=音\n").toUtf8()},
     };
@@ -295,6 +295,47 @@ TEST_F(ProfileTest, KeepsTheEncodingItWasReadIn) {
         const QString file = WriteBytes(QStringLiteral("encoding.ini"), c.bytes);
         ASSERT_TRUE(SetAndSave(file, QStringLiteral("表示"), QStringLiteral("File 0"), c.value));
         EXPECT_EQ(ReadBytes(file), c.written) << c.name;
+        EXPECT_EQ(ProfileDocument::Load(file).ReadString(QStringLiteral("表示"),
+                                                         QStringLiteral("File 0"), QString()),
+                  c.value)
+            << c.name;
+    }
+}
+
+// Lines written by different programs, or holding a name in bytes of no encoding, are each read
+// in their own encoding; what the program does not change is written back as it was read.
+TEST_F(ProfileTest, EachLineIsReadInItsOwnEncodingAndUnchangedLinesKeepTheirBytes) {
+    const QByteArray utf8 = QStringLiteral("File 0=/tmp/データ.dat").toUtf8();
+    const QByteArray noEncoding = "File 1=/tmp/bad\xFF\xFE.dat";
+    // あ in CP932.
+    const QByteArray cp932 = "File 2=\x82\xA0";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString firstValue;  // File 0
+        QString lastValue;   // File 2
+        QByteArray written;  // with File 3=音
+    };
+    const Case cases[] = {
+        {"UTF-8 beside bytes of no encoding", "[DataFile]\n" + utf8 + "\n" + noEncoding + "\n",
+         QStringLiteral("/tmp/データ.dat"), QString(),
+         "[DataFile]\n" + utf8 + "\n" + noEncoding + "\n" + QStringLiteral("File 3=音\n").toUtf8()},
+        {"CP932 among the others", "[DataFile]\r\n" + utf8 + "\r\n" + noEncoding + "\r\n" + cp932,
+         QStringLiteral("/tmp/データ.dat"), QStringLiteral("あ"),
+         "[DataFile]\r\n" + utf8 + "\r\n" + noEncoding + "\r\n" + cp932 +
+             "\r\nFile 3=\x89\xB9\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = WriteBytes(QStringLiteral("mixed.ini"), c.bytes);
+        const ProfileDocument read = ProfileDocument::Load(file);
+        EXPECT_EQ(read.ReadString(QStringLiteral("DataFile"), QStringLiteral("File 0"), QString()),
+                  c.firstValue);
+        EXPECT_EQ(read.ReadString(QStringLiteral("DataFile"), QStringLiteral("File 2"), QString()),
+                  c.lastValue);
+        ASSERT_TRUE(SetAndSave(file, QStringLiteral("DataFile"), QStringLiteral("File 3"),
+                               QStringLiteral("音")));
+        EXPECT_EQ(ReadBytes(file), c.written);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,8 +34,8 @@ protected:
     QTemporaryDir folder;
 };
 
-// What a copy of the program, a crashed one or a user may have left at the lock's path.
-TEST_F(RuntimeLockTest, WhateverLiesAtThePathTheLockKeepsASecondHolderOut) {
+// What a copy of the program, a crashed one or the user may have left at the lock's path.
+TEST_F(RuntimeLockTest, WhateverTheUserLeftAtThePathTheLockKeepsASecondHolderOut) {
     const QString lock = PathOf(QStringLiteral("zeto.lock"));
     const struct {
         const char* name;
@@ -50,13 +51,6 @@ TEST_F(RuntimeLockTest, WhateverLiesAtThePathTheLockKeepsASecondHolderOut) {
              WriteFile(QStringLiteral("zeto.lock"), QByteArray());
              ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner));
          }},
-        {"a folder", [&] { ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("zeto.lock"))); }},
-        {"a symbolic link to a file",
-         [&] {
-             WriteFile(QStringLiteral("elsewhere"), QByteArray());
-             ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("elsewhere")), lock));
-         }},
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,8 +67,19 @@ TEST_F(RuntimeLockTest, WhateverLiesAtThePathTheLockKeepsASecondHolderOut) {
         RuntimeLock after(lock);
         EXPECT_TRUE(after.TryTake()) << "free once the holder is gone";
         QFile::remove(lock);
-        QDir(folder.path()).rmdir(QStringLiteral("zeto.lock"));
     }
+}
+
+TEST_F(RuntimeLockTest, ALockFileIsMadeForItsUserAlone) {
+    const QString lock = PathOf(QStringLiteral("zeto.lock"));
+    const mode_t previous = umask(0);
+    RuntimeLock made(lock);
+    EXPECT_TRUE(made.TryTake());
+    umask(previous);
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(lock).constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 TEST_F(RuntimeLockTest, AKilledHolderLetsTheNextTakeTheLock) {
@@ -102,35 +107,77 @@ TEST_F(RuntimeLockTest, AKilledHolderLetsTheNextTakeTheLock) {
     close(ready[1]);
 }
 
+// Where the lock cannot be used, or could be held by another user (who in the shared temporary
+// folder may make the file, or a link, before the program does), every copy runs and says why.
 TEST_F(RuntimeLockTest, APathThatCannotBeLockedIsReportedOnceAndCountsAsHeld) {
-    ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("gone")), PathOf(QStringLiteral("dangling"))));
+    const QString lock = PathOf(QStringLiteral("zeto.lock"));
+    const QString elsewhere = PathOf(QStringLiteral("elsewhere"));
+    // Held all through the case, as another user holding the file they made would.
+    QFile holder;
+    const auto holdLocked = [&](const QString& path) {
+        holder.setFileName(path);
+        ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+        ASSERT_EQ(flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+    };
     struct Case {
         const char* name;
         QString path;
+        std::function<void()> leave;
     };
     std::vector<Case> cases = {
-        {"a folder that is not there", PathOf(QStringLiteral("missing/zeto.lock"))},
-        {"a symbolic link to nothing", PathOf(QStringLiteral("dangling"))},
+        {"a folder that is not there", PathOf(QStringLiteral("missing/zeto.lock")), [] {}},
+        {"a folder", lock,
+         [&] { ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("zeto.lock"))); }},
+        {"a FIFO", lock, [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }},
+        {"a symbolic link to nothing", lock, [&] { ASSERT_TRUE(QFile::link(elsewhere, lock)); }},
+        {"a symbolic link to a file held locked", lock,
+         [&] {
+             WriteFile(QStringLiteral("elsewhere"), QByteArray());
+             ASSERT_TRUE(QFile::link(elsewhere, lock));
+             holdLocked(elsewhere);
+         }},
+        {"a second name of a file held locked", lock,
+         [&] {
+             WriteFile(QStringLiteral("elsewhere"), QByteArray());
+             ASSERT_EQ(link(QFile::encodeName(elsewhere).constData(),
+                            QFile::encodeName(lock).constData()),
+                       0);
+             holdLocked(elsewhere);
+         }},
     };
-    // The superuser may write anywhere.
-    if (geteuid() != 0) {
+    // Only the superuser can give a file to another user, or be kept out of a folder.
+    if (geteuid() == 0) {
+        cases.push_back({"another user's file held locked", lock, [&] {
+                             WriteFile(QStringLiteral("zeto.lock"), QByteArray());
+                             ASSERT_EQ(chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+                             holdLocked(lock);
+                         }});
+    } else {
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("closed")));
         ASSERT_TRUE(QFile::setPermissions(PathOf(QStringLiteral("closed")), QFile::ReadOwner));
-        cases.push_back({"a folder the user may not write", PathOf(QStringLiteral("closed/l"))});
+        cases.push_back(
+            {"a folder the user may not write", PathOf(QStringLiteral("closed/l")), [] {}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RuntimeLock lock(c.path);
-        RuntimeLock other(c.path);
-        testing::internal::CaptureStderr();
-        EXPECT_TRUE(lock.TryTake());
-        EXPECT_TRUE(lock.TryTake());
-        EXPECT_TRUE(other.TryTake()) << "every copy runs";
-        const std::string said = testing::internal::GetCapturedStderr();
-        const std::string line = "zeto: cannot lock " + c.path.toStdString();
-        EXPECT_EQ(said.find(line), 0u) << said;
-        EXPECT_EQ(said.find(line, 1), said.rfind(line)) << "once for each lock: " << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+        c.leave();
+        {
+            RuntimeLock lock(c.path);
+            RuntimeLock other(c.path);
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(lock.TryTake());
+            EXPECT_TRUE(lock.TryTake());
+            EXPECT_TRUE(other.TryTake()) << "every copy runs";
+            const std::string said = testing::internal::GetCapturedStderr();
+            const std::string line = "zeto: cannot lock " + c.path.toStdString();
+            EXPECT_EQ(said.find(line), 0u) << said;
+            EXPECT_EQ(said.find(line, 1), said.rfind(line)) << "once for each lock: " << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+        }
+        holder.close();
+        QFile::remove(lock);
+        QFile::remove(elsewhere);
+        QDir(folder.path()).rmdir(QStringLiteral("zeto.lock"));
     }
 }
 

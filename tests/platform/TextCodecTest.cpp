@@ -35,6 +35,15 @@ TEST(TextCodecTest, Utf8ByteOrderMarkIsNotPartOfTheText) {
     EXPECT_EQ(Decoded(QByteArray("\xEF\xBB\xBFZETO\r\n")), QStringLiteral("ZETO\r\n"));
 }
 
+// Within a file (a profile file's later lines) the same bytes are the character U+FEFF.
+TEST(TextCodecTest, AByteOrderMarkCountsOnlyAtTheStartOfAFile) {
+    const QString text = QStringLiteral("\uFEFFx");
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBFx", TextPosition::WithinFile).Text, text);
+    EXPECT_EQ(EncodeText(text, TextEncoding::Utf8, TextPosition::WithinFile).Bytes,
+              QByteArray("\xEF\xBB\xBFx"));
+    EXPECT_EQ(EncodeText(text, TextEncoding::Utf8).Bytes, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"));
+}
+
 TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
     struct Case {
         const char* name;
@@ -58,6 +67,8 @@ TEST(TextCodecTest, OtherBytesAreReadAsWindowsJapanese) {
 
 TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
     const QByteArray digits(100000, '1');
+    // Puts the CP932 kanji's last byte on the last of the 64 KiB the choice reads.
+    const QByteArray letters(64 * 1024 - 4, 'x');
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -67,6 +78,9 @@ TEST(TextCodecTest, TheEncodingIsChosenAtTheFirstByteAboveAscii) {
     const Case cases[] = {
         {"ASCII, then CP932 kanji after the first 64 KiB", digits + "\x89\x7E\x8E\xFC",
          QString(digits) + QStringLiteral("円周"), TextEncoding::Cp932},
+        {"bytes that read as UTF-8, a long ASCII run, then CP932 kanji at the limit",
+         "\xC3\xA9" + letters + "\x89\x7E", QStringLiteral("ﾃｩ") + QString(letters) + u'円',
+         TextEncoding::Cp932},
         {"ASCII, then UTF-8 kanji", digits + QStringLiteral("円周").toUtf8(),
          QString(digits) + QStringLiteral("円周"), TextEncoding::Utf8},
         {"plain ASCII", digits, QString(digits), TextEncoding::Utf8},

@@ -345,6 +345,30 @@ TEST_F(ConfigurationTest, AnAccentedPathSurvivesAStartAndACloseByteForByte) {
     EXPECT_TRUE(messages_.shown.empty());
 }
 
+// One entry written in UTF-8 and one naming a file in bytes of no encoding (a name from another
+// system): the first is read as UTF-8 and kept, and the line of the second, which the shorter list
+// leaves inert, is written back as it was read.
+TEST_F(ConfigurationTest, EachEntryIsReadInItsOwnEncodingAndAnUnusedOneKeepsItsBytes) {
+    const QString plain = WriteSettings(QStringLiteral("plain.dat"), 21);
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("データ")));
+    const QString japanese = WriteSettings(QStringLiteral("データ/設定.dat"), 22);
+    const QByteArray unusable = QFile::encodeName(folder_.path()) + "/bad\xFF\xFE.dat";
+    const QByteArray list = "[DataFile]\nFileSuu=3\nFile 0=" + japanese.toUtf8() +
+                            "\nFile 1=" + plain.toUtf8() + "\nFile 2=" + unusable + "\n";
+    WriteFile(QStringLiteral("ZETO.ini"), list);
+
+    LoadList();
+    EXPECT_EQ(ListedPaths(), (std::vector<QString>{japanese, plain}));
+    ASSERT_TRUE(SaveFileList(state_, false));
+
+    QFile saved(ConfigurationFile(state_));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "[DataFile]\nFileSuu=2\nFile 0=" + japanese.toUtf8() +
+                                   "\nFile 1=" + plain.toUtf8() + "\nFile 2=" + unusable +
+                                   "\n\n[Random]\nDisRand=0\n");
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
 // A list far past what any user keeps is still read whole and saved whole, through a symbolic
 // link too; past the read limit it is refused, with the reason, and left as it was.
 TEST_F(ConfigurationTest, AHugeConfigurationKeepsItsTailOrIsNotWritten) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -17,6 +18,9 @@
 
 namespace zeto {
 namespace {
+
+// The name of a temporary file of a save of ZETO.ini: hidden, named for the file, marked as ours.
+const QString kTemporaryFile = QStringLiteral("^\\.ZETO\\.ini\\.zeto-save-[A-Za-z0-9]{6}$");
 
 class InterruptedSaveTest : public SettingsFolderTest {
 protected:
@@ -112,15 +116,15 @@ TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
         const QByteArray bytes = ReadBytes(ConfigurationFile(state_));
         ASSERT_TRUE(bytes == longList || bytes == shortList)
             << "kill " << kill << ": a mixed file of " << bytes.size() << " bytes";
-        // QSaveFile's temporary files carry the file's name and a suffix.
-        const QStringList left =
-            QDir(folder_.path())
-                .entryList({QStringLiteral("ZETO.ini?*")}, QDir::Files | QDir::Hidden);
-        for (const QString& name : left) {
-            QFile::remove(folder_.filePath(name));
-        }
+        // Each save removes what the one killed before it left.
+        const QStringList left = FolderEntries().filter(QRegularExpression(kTemporaryFile));
         EXPECT_LE(left.size(), 1) << "at most the one temporary file of the save that was killed";
+        EXPECT_EQ(FolderEntries().size(), 1 + left.size())
+            << FolderEntries().join(u' ').toStdString();
     }
+    ASSERT_TRUE(SaveFileList(shortState, false));
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("ZETO.ini")})
+        << "the next save removed what the last kill left";
 }
 
 }  // namespace
