@@ -8,9 +8,9 @@ namespace zeto {
 sigset_t TerminationSignalSet() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGHUP);
+    for (const int signal : kTerminationSignals) {
+        sigaddset(&set, signal);
+    }
     return set;
 }
 

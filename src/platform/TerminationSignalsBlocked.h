@@ -5,7 +5,10 @@
 
 namespace zeto {
 
-// SIGTERM, SIGINT and SIGHUP.
+// The signals that end the program: a logout or a host's end, Ctrl+C, a closed terminal.
+inline constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The termination signals as a set.
 sigset_t TerminationSignalSet();
 
 // Blocks the termination signals in the calling thread, and so in every thread it starts from now

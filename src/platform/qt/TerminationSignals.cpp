@@ -26,7 +26,6 @@ static_assert(std::atomic<int>::is_always_lock_free,
               "the handler may only touch lock-free atomics");
 // The thread that made the handler's object, the one that may take the signals.
 pthread_t takingThread;
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Whatever the interrupted code was about to read from errno stays. The socket never blocks: when
 // it is full, the loop has a wake-up pending already.
@@ -36,7 +35,7 @@ extern "C" void OnTerminationSignal(int signal, siginfo_t*, void* context) {
         // A thread Qt started after the main thread took the signals on (a pool's, D-Bus's): it
         // blocks them from its return on and hands this one to the main thread.
         auto* interrupted = static_cast<ucontext_t*>(context);
-        for (const int handled : kSignals) {
+        for (const int handled : kTerminationSignals) {
             sigaddset(&interrupted->uc_sigmask, handled);
         }
         pthread_kill(takingThread, signal);
@@ -104,7 +103,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
             CloseModalWindows();
             onSignal_();
         });
-        for (const int signal : kSignals) {
+        for (const int signal : kTerminationSignals) {
             // A signal ignored from the start (nohup) stays ignored.
             struct sigaction current = {};
             sigaction(signal, nullptr, &current);
