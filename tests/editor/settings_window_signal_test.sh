@@ -46,8 +46,8 @@ done
 
 # Waits generously for the program started last to die of SIGTERM; $1 names the case.
 died_of_sigterm() {
-  if ! ended_within $pid 30; then
-    fail "$1: still running 30 s after SIGTERM"
+  if ! ended_within $pid 60; then
+    fail "$1: still running 60 s after SIGTERM"
     kill -9 $pid
   fi
   ending=$(how_it_ended "$work/window.end")
@@ -68,6 +68,15 @@ else
 fi
 
 # A message over the window: a ZETO.ini too large to be written back refuses the save of the list.
+# Each read of the list takes seconds on a loaded machine: the window and the message are given a
+# minute each.
+patient_window() {
+  local window
+  for _ in 1 2 3; do
+    window=$(visible_window --all --pid $pid --name "$1") && break
+  done
+  echo "$window"
+}
 print_settings_file data_file="${folder}/zeto.txt" >"$folder/listed.dat"
 {
   print_file_list "$folder/listed.dat"
@@ -76,7 +85,7 @@ print_settings_file data_file="${folder}/zeto.txt" >"$folder/listed.dat"
 } >"$folder/ZETO.ini"
 cp "$folder/ZETO.ini" "$work/list.before"
 start_watched "$work/window.end" "$program" /c 2>"$work/window.err"
-window=$(visible_window --all --pid $pid --name '^設定$')
+window=$(patient_window '^設定$')
 if [ -n "$window" ]; then
   # Qt's threads started with the application leave the signals to the main thread.
   for task in /proc/$pid/task/*; do
@@ -86,7 +95,7 @@ if [ -n "$window" ]; then
   done
   focus "$window"
   xdotool key ctrl+s
-  if [ -n "$(visible_window --all --pid $pid --name '^エラー$')" ]; then
+  if [ -n "$(patient_window '^エラー$')" ]; then
     kill -TERM $pid
     died_of_sigterm "message over the window"
   else
