@@ -17,6 +17,7 @@
 #include "app/SettingsWindowStart.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignalsBlocked.h"
 #include "platform/qt/JapaneseFonts.h"
 #include "platform/qt/QtJapaneseTexts.h"
 #include "platform/qt/QtMessageBoxes.h"
@@ -93,6 +94,9 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
         return {};
     }
 
+    // Qt's threads, started with the application, inherit the block and leave the signals to the
+    // main thread, which takes them once their handler is in place.
+    BlockTerminationSignals();
     std::optional<WindowSystemStartGuard> guard(
         std::in_place, hosted ? NoXDisplayText(locale) : WindowSystemFailureText(locale));
     QApplication application(argc, argv);
@@ -118,8 +122,16 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     static_cast<void>(MakePrivateFolder(state.SettingsFolder));
     QtMessageBoxes boxes;
     IconBeforeMessages messages(boxes);
-    for (const Outcome& problem : LoadConfiguration(state)) {
-        ShowReason(messages, problem);
+    {
+        // A signal closes the message shown and the rest go to standard error; the run does not
+        // start.
+        const TerminationSignals startUp([] {});
+        for (const Outcome& problem : LoadConfiguration(state)) {
+            ShowReason(messages, problem);
+        }
+    }
+    if (const int signal = TerminationSignalReceived(); signal != 0) {
+        return {0, signal};
     }
 
     if (hosted) {

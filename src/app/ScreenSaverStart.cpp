@@ -62,7 +62,7 @@ ProgramEnd RunIn(AppState& state, SaverWindow& window, QtHost& host, Voice voice
     if (!host.Ended()) {
         QCoreApplication::exec();
     }
-    return {0, termination.Received()};
+    return {0, TerminationSignalReceived()};
 }
 
 }  // namespace

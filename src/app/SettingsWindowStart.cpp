@@ -1,7 +1,6 @@
 // The settings window's run: until it closes, then the screen saver when it asked for one.
 #include "app/SettingsWindowStart.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include "app/ScreenSaverStart.h"
@@ -16,20 +15,6 @@
 
 namespace zeto {
 
-namespace {
-
-// Dialogs over the window go first, so their own loops return before the window closes.
-void CloseAsTheUserWould(QWidget& window) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != &window && widget->isVisible() && widget->isModal()) {
-            widget->close();
-        }
-    }
-    window.close();
-}
-
-}  // namespace
-
 ProgramEnd RunSettingsWindow(AppState& state) {
     QtDialogs dialogs;
     QtMessageBoxes messages;
@@ -43,12 +28,13 @@ ProgramEnd RunSettingsWindow(AppState& state) {
         SettingsWindow window(state, dialogs, messages, shell, preview);
         dialogs.SetOwner(&window);
         QObject::connect(&window, &SettingsWindow::Closed, [] { QCoreApplication::exit(0); });
-        // At logout the session ends the window with SIGTERM or SIGHUP.
-        const TerminationSignals termination([&window] { CloseAsTheUserWould(window); });
+        // At logout the session ends the window with SIGTERM or SIGHUP: it closes as the user
+        // would close it, once any dialog over it has closed.
+        const TerminationSignals termination([&window] { window.close(); });
         window.show();
         QCoreApplication::exec();
         screenSaverRequested = window.ScreenSaverRequested();
-        signal = termination.Received();
+        signal = TerminationSignalReceived();
     }
     if (signal != 0) {
         return {0, signal};

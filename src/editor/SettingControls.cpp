@@ -405,8 +405,11 @@ void SettingControls::OnFontClicked() {
 void SettingControls::OnDataFileClicked() {
     const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), programFolder_, QString(),
                                             QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
+    // Stored at once through the box's own check, as leaving the box would, so the record and
+    // the preview follow the choice.
     if (!path.isEmpty()) {
         dataFileBox_->setText(path);
+        dataFileBox_->Check();
     }
 }
 

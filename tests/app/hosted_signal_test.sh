@@ -27,6 +27,13 @@ for signal in TERM HUP; do
     [ $SECONDS -lt $deadline ] || { fail "the copy did not start speaking"; break; }
     sleep 0.1
   done
+  # The sound's threads leave the signals to the main thread: ours carry the program's name,
+  # libpulse's its own.
+  for task in /proc/$copy/task/*; do
+    [ "${task##*/}" != "$copy" ] && [ "$(cat "$task/comm")" = zeto ] || continue
+    blocked=$(awk '/^SigBlk:/ { print $2 }' "$task/status")
+    (((0x$blocked >> ($(kill -l TERM) - 1)) & 1)) || fail "a thread of the copy takes SIGTERM"
+  done
   kill -$signal $copy
   ended_within $copy 3 || fail "SIG$signal: the copy kept going while its sound played"
   ending=$(how_it_ended "$work/copy.end")

@@ -126,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       t.ProgramFile(QStringLiteral("other.txt")));
                    },
                    [](const DisplaySetting& r) { EXPECT_TRUE(r.DataFile.endsWith("other.txt")); }},
+        ChangeCase{"DataFileFromDialog",
+                   [](RecordPreviewTest& t) {
+                       t.dialogs.openAnswers = {t.ProgramFile(QStringLiteral("other.txt"))};
+                       t.Button(QStringLiteral("cmdDataFile"))->click();
+                   },
+                   [](const DisplaySetting& r) { EXPECT_TRUE(r.DataFile.endsWith("other.txt")); }},
         ChangeCase{"GridOption",
                    [](RecordPreviewTest& t) { t.Button(QStringLiteral("optWord1"))->click(); },
                    [](const DisplaySetting& r) { EXPECT_EQ(r.Mode, DisplayMode::Grid); }},

@@ -293,8 +293,14 @@ TEST_F(SettingControlsTest, TheDataFileMustExistAndCanBeChosen) {
               (FileDialogRequest{QStringLiteral("開く"), state.ProgramFolder, QString(),
                                  QStringLiteral("ZETOデータファイル(*.txt)|*.txt")}));
     EXPECT_EQ(Text(QStringLiteral("txtDataFile")), other);
-    EXPECT_EQ(Record(0).DataFile, before) << "stored only by the box's check";
-    TypeAndLeave(QStringLiteral("txtDataFile"), other);
+    EXPECT_EQ(Record(0).DataFile, other) << "a file chosen in the dialog is stored at once";
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    // A name typed into the dialog that names no file gets the box's own message.
+    dialogs.openAnswers = {ProgramFile(QStringLiteral("gone.txt"))};
+    Find<QPushButton>(QStringLiteral("cmdDataFile"))->click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("データファイルが存在しません。"));
     EXPECT_EQ(Record(0).DataFile, other);
 }
 

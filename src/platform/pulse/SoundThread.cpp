@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "platform/TerminationSignalsBlocked.h"
 #include "platform/pulse/PulseStream.h"
 #include "platform/pulse/SoundFile.h"
 #include "platform/pulse/SoundLog.h"
@@ -27,6 +28,7 @@ SoundThread::SoundThread() : wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
         qCInfo(soundLog) << "no sound: no descriptor to wake the sound thread";
         return;
     }
+    const TerminationSignalsBlocked onlyTheMainThreadTakesThem;
     thread_ = std::thread([this] { Run(); });
 }
 

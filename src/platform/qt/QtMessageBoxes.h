@@ -1,4 +1,5 @@
-// Message boxes shown with QMessageBox.
+// Message boxes shown with QMessageBox; once a termination signal has come, lines on standard
+// error instead.
 #pragma once
 
 #include "platform/MessageBoxes.h"

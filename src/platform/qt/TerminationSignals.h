@@ -1,4 +1,5 @@
-// SIGTERM, SIGINT and SIGHUP as a call on the Qt event loop, so a run ends through its own loops.
+// SIGTERM, SIGINT and SIGHUP as a call on the Qt event loop, so a run ends through its own loops,
+// whatever modal window is open then.
 #pragma once
 
 #include <QSocketNotifier>
@@ -10,22 +11,25 @@ namespace zeto {
 
 class TerminationSignals {
 public:
-    // `onSignal` runs on the event loop after any of the signals; one object at a time.
+    // Puts the handler in place and then unblocks the signals in the calling thread, the main one
+    // (see `BlockTerminationSignals`). After a signal, on the event loop (a modal window's own
+    // loop included), every modal window open is closed, so its loop returns, and `onSignal`
+    // runs. One object at a time.
     explicit TerminationSignals(std::function<void()> onSignal);
     ~TerminationSignals();
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    // The first signal that arrived, 0 while none has. A host expects its module to die of it:
-    // the program raises it again once everything is cleaned up.
-    int Received() const { return received_; }
-
 private:
     std::function<void()> onSignal_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::vector<int> handled_;
-    int received_ = 0;
 };
+
+// The first termination signal that arrived since the last `TerminationSignals` was made, 0 while
+// none has. A host expects its module to die of it: the program raises it again once everything
+// is cleaned up. Nobody is left to answer a message box once one has come.
+int TerminationSignalReceived();
 
 // Ends the process by `signal` with its default action; returns only when that does not end it.
 void EndBySignal(int signal);
