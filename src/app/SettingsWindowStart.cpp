@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "app/FullScreenTestRun.h"
 #include "app/ScreenSaverStart.h"
 #include "editor/SettingsWindow.h"
 #include "miniature/LiveMiniature.h"
@@ -25,7 +26,8 @@ ProgramEnd RunSettingsWindow(AppState& state) {
         // Only measures the sounds: the miniature is silent but keeps their pace.
         PulseSound lengths;
         LiveMiniature preview(state, lengths);
-        SettingsWindow window(state, dialogs, messages, shell, preview);
+        FullScreenTestRun testRun(state);
+        SettingsWindow window(state, dialogs, messages, shell, preview, testRun);
         dialogs.SetOwner(&window);
         QObject::connect(&window, &SettingsWindow::Closed, [] { QCoreApplication::exit(0); });
         // At logout the session ends the window with SIGTERM or SIGHUP: it closes as the user

@@ -161,7 +161,9 @@ void SettingControls::BuildControls() {
     interval->addSpacing(4);
     waitBox_->setMaximumWidth(60);
     interval->addWidget(waitBox_);
-    interval->addWidget(new QLabel(QStringLiteral("ミリ秒")));
+    const QString unit = QStringLiteral("ミリ秒");
+    interval->addWidget(new QLabel(unit));
+    NameInRow(waitBox_, QStringLiteral("表示間隔"), unit);
     files->addLayout(interval, 1, 1, 1, 2);
 
     const QString background = QStringLiteral("背景の色");

@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -33,6 +37,7 @@
 #include "platform/Surface.h"
 #include "settings/Configuration.h"
 #include "settings/PreviewChoice.h"
+#include "settings/WindowPlace.h"
 
 namespace zeto {
 
@@ -58,16 +63,31 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
     return action;
 }
 
+// A double-click on the preview, or Enter or Space while it has the focus.
+bool AsksForTestRun(const QEvent& event) {
+    if (event.type() == QEvent::MouseButtonDblClick) {
+        return static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+    }
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return !key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                                       key.key() == Qt::Key_Space);
+    }
+    return false;
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages,
-                               Shell& shell, RecordPreview& preview, QWidget* parent)
+                               Shell& shell, RecordPreview& preview, FullScreenRun& testRun,
+                               QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       dialogs_(dialogs),
       messages_(messages),
       shell_(shell),
-      preview_(preview) {
+      preview_(preview),
+      testRun_(testRun) {
     setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("設定"));
     // No minimise or maximise box.
@@ -94,12 +114,13 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
     layout->addWidget(controlsColumn);
     setCentralWidget(content_);
     BuildMenus();
-    SetTabOrder();
 
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
     ownSize_ = QSize(qRound(kWidthTwips * pixelsPerTwip), qRound(kHeightTwips * pixelsPerTwip))
                    .expandedTo(sizeHint());
     PlacePreview();
+    SetTabOrder();
+    MoveToLastPlace();
 
     connect(record_, &EditedRecord::MarkedModified, this, [this](int index) {
         if (index < fileList_->count()) {
@@ -116,16 +137,20 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
 SettingsWindow::~SettingsWindow() {
     SetPreviewRunning(false);
     QWidget* miniature = preview_.Widget();
+    miniature->removeEventFilter(this);
     miniature->hide();
     miniature->setParent(nullptr);
 }
 
-// The preview stands to the right of the controls, at their top. It takes no focus, so Tab walks
-// the controls as before.
+// The preview stands to the right of the controls, at their top. Tab reaches it after the
+// controls, so a keyboard can start the test run from it.
 void SettingsWindow::PlacePreview() {
     QWidget* miniature = preview_.Widget();
+    miniature->setObjectName(QStringLiteral("picPreview"));
     miniature->setAccessibleName(QStringLiteral("プレビュー"));
-    miniature->setFocusPolicy(Qt::NoFocus);
+    miniature->setAccessibleDescription(QStringLiteral("編集中の設定を音なしで表示するプレビュー"));
+    miniature->setFocusPolicy(Qt::TabFocus);
+    miniature->installEventFilter(this);
     miniature->setFixedSize(PreviewSize());
     static_cast<QHBoxLayout*>(content_->layout())->addWidget(miniature, 0, Qt::AlignTop);
     ShowPreview(previewAction_->isChecked());
@@ -183,6 +208,53 @@ void SettingsWindow::hideEvent(QHideEvent* event) {
     SetPreviewRunning(false);
 }
 
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == preview_.Widget() && AsksForTestRun(*event)) {
+        StartTestRun();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The edited record as it is now, unsaved, full screen; the window steps aside until input ends
+// the run, and its edits and marks stay as they were.
+void SettingsWindow::StartTestRun() {
+    if (testRunning_ || !record_->HasRecord()) {
+        return;
+    }
+    // A value typed but not yet confirmed is part of what the user sees as the record.
+    controls_->CommitChangedTextBoxes();
+    testRunning_ = true;
+    hide();
+    testRun_.Start(record_->Record(), [this] { OnTestRunEnded(); });
+}
+
+void SettingsWindow::OnTestRunEnded() {
+    testRunning_ = false;
+    show();
+    activateWindow();
+}
+
+// Where the window was last closed, unless no screen shows enough of it there now.
+void SettingsWindow::MoveToLastPlace() {
+    const std::optional<QPoint> place = ReadWindowPlace(ConfigurationFile(state_));
+    std::vector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back(screen->availableGeometry());
+    }
+    if (place && EnoughOnAScreen(QRect(*place, size()), screens)) {
+        move(*place);
+    }
+}
+
+void SettingsWindow::SaveWindowPlace() {
+    const Outcome written = WriteWindowPlace(ConfigurationFile(state_), pos());
+    if (!written) {
+        ShowConfigurationNotSaved(messages_, QStringLiteral("ウィンドウの位置"), state_,
+                                  written.Reason());
+    }
+}
+
 void SettingsWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
@@ -225,11 +297,12 @@ void SettingsWindow::FitOnScreen(QSize wanted) {
     setFixedSize(QSize(wanted.width() + bar, wanted.height()).boundedTo(room));
 }
 
-// Tab follows the layout from the list down through the edited setting's controls.
+// Tab follows the layout from the list down through the edited setting's controls, then the
+// preview.
 void SettingsWindow::SetTabOrder() {
     const QList<QWidget*> order =
         QList<QWidget*>{fileList_, addFileButton_, orderOptions_[0], orderOptions_[1]} +
-        controls_->TabOrder();
+        controls_->TabOrder() + QList<QWidget*>{preview_.Widget()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -284,11 +357,23 @@ QWidget* SettingsWindow::BuildListArea() {
     });
     connect(fileList_, &QListWidget::itemDoubleClicked, this, &SettingsWindow::SaveSelected);
     connect(fileList_, &QListWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) {
-                listMenu_->exec(fileList_->viewport()->mapToGlobal(position));
-            });
+            &SettingsWindow::ShowListMenu);
+    // Shift+F10 is the other key for a pop-up menu: it asks as the Menu key does, at the current
+    // item.
+    connect(
+        new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), fileList_, nullptr, nullptr,
+                      Qt::WidgetShortcut),
+        &QShortcut::activated, this, [this] {
+            const QPoint at = fileList_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, fileList_->mapToGlobal(at));
+            QCoreApplication::sendEvent(fileList_, &menuKey);
+        });
     connect(addFileButton_, &QPushButton::clicked, this, &SettingsWindow::AddSettingsFile);
     return area;
+}
+
+void SettingsWindow::ShowListMenu(const QPoint& position) {
+    listMenu_->popup(fileList_->viewport()->mapToGlobal(position));
 }
 
 void SettingsWindow::BuildMenus() {
@@ -452,7 +537,11 @@ void SettingsWindow::SetItemText(int row, const QString& text) {
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     controls_->CommitChangedTextBoxes();
-    SaveConfiguration();
+    // The place goes with the list, and only when the list could be written: one message is
+    // enough for one file.
+    if (SaveConfiguration()) {
+        SaveWindowPlace();
+    }
     event->accept();
     emit Closed();
 }

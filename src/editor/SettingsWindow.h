@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Dialogs.h"
+#include "platform/FullScreenRun.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RecordPreview.h"
 #include "platform/Shell.h"
@@ -28,9 +29,9 @@ class SettingsWindow : public QMainWindow {
 
 public:
     // `preview` outlives the window; its widget is placed beside the controls and given back
-    // when the window goes.
+    // when the window goes. `testRun` shows the edited record full screen from the preview.
     SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& messages, Shell& shell,
-                   RecordPreview& preview, QWidget* parent = nullptr);
+                   RecordPreview& preview, FullScreenRun& testRun, QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
     // The window closed through "スクリーンセーバーの表示": the screen saver should start.
@@ -44,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -61,6 +63,11 @@ private:
     void OnPreviewToggled(bool shown);
     void UpdatePreviewRunning();
     void SetPreviewRunning(bool running);
+    void StartTestRun();
+    void OnTestRunEnded();
+    void MoveToLastPlace();
+    void SaveWindowPlace();
+    void ShowListMenu(const QPoint& position);
     void OnRecordSelected(int index);
     void LoadList();
     void SelectListItem(int row);
@@ -77,13 +84,16 @@ private:
     void SaveAll();
     void ShowScreenSaver();
     void SaveFile(int i);
-    void SaveConfiguration();
+    // Whether the list reached the file.
+    bool SaveConfiguration();
 
     AppState& state_;
     Dialogs& dialogs_;
     MessageBoxes& messages_;
     Shell& shell_;
     RecordPreview& preview_;
+    FullScreenRun& testRun_;
+    bool testRunning_ = false;
     EditedRecord* record_ = nullptr;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;

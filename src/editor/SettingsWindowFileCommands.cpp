@@ -126,12 +126,13 @@ void SettingsWindow::SaveFile(int i) {
     }
 }
 
-void SettingsWindow::SaveConfiguration() {
+bool SettingsWindow::SaveConfiguration() {
     const Outcome saved = SaveFileList(state_, orderOptions_[1]->isChecked());
     if (!saved) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_,
                                   saved.Reason());
     }
+    return saved.Ok();
 }
 
 }  // namespace zeto

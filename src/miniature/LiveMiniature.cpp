@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "platform/qt/SaverWindow.h"
 #include "settings/Configuration.h"
@@ -108,6 +110,12 @@ void LiveMiniature::paintEvent(QPaintEvent* event) {
         return;
     }
     shown_.Paint(painter, event->rect(), true);
+    // Where Tab has brought the keyboard, which starts the test run.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void LiveMiniature::resizeEvent(QResizeEvent* event) {

@@ -74,7 +74,7 @@ TEST_F(AccessibleNamesTest, NamesComeFromTheCaptionAndTheRow) {
         {"lstFile", "表示するファイル一覧"},
         {"txtDataFile", "データファイル"},
         {"cmdDataFile", "データファイル 参照"},
-        {"txtWait", "表示間隔"},
+        {"txtWait", "表示間隔 ミリ秒"},
         {"txtFolda", "サウンドのあるフォルダ"},
         {"cmdFolda", "サウンドのあるフォルダ 参照"},
         {"cmdColor0", "背景の色"},
@@ -90,6 +90,7 @@ TEST_F(AccessibleNamesTest, NamesComeFromTheCaptionAndTheRow) {
         {"cmdOff", "一定文字数表示したら消す 設定"},
         {"cmdNumber1", "数字の色の設定"},
         {"chkPlay", "音をならす"},
+        {"picPreview", "プレビュー"},
     };
     for (const auto& [object, name] : expected) {
         EXPECT_EQ(names.value(QString::fromLatin1(object)), QString::fromUtf8(name)) << object;
@@ -113,6 +114,14 @@ TEST_F(AccessibleNamesTest, TextsOnScreenStayTheCaptions) {
     for (int k = 0; k <= 6; ++k) {
         EXPECT_TRUE(Find<QAbstractButton>(QStringLiteral("cmdColor%1").arg(k))->text().isEmpty());
     }
+}
+
+TEST_F(AccessibleNamesTest, ThePreviewSaysWhatItShows) {
+    Open();
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(preview.Widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Description),
+              QStringLiteral("編集中の設定を音なしで表示するプレビュー"));
 }
 
 // A screen reader also finds the label that stands beside each text box.

@@ -85,7 +85,7 @@ SettingsWindow& EditorWindowTest::Open() {
 }
 
 SettingsWindow& EditorWindowTest::Open(Dialogs& with) {
-    window = std::make_unique<SettingsWindow>(state, with, messages, shell, preview);
+    window = std::make_unique<SettingsWindow>(state, with, messages, shell, preview, testRun);
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

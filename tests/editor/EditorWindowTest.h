@@ -10,6 +10,7 @@
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
+#include "fakes/RecordingFullScreenRun.h"
 #include "fakes/RecordingPreview.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/AppState.h"
@@ -65,6 +66,7 @@ protected:
     FakeMessageBoxes messages;
     FakeShell shell;
     RecordingPreview preview;
+    RecordingFullScreenRun testRun;
     std::unique_ptr<SettingsWindow> window;
 };
 

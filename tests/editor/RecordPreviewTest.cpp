@@ -336,7 +336,7 @@ TEST_F(RecordPreviewTest, StandsBesideTheControlsAndHidingItShrinksTheWindow) {
     EXPECT_LT(shown.top(),
               Find<QWidget>(QStringLiteral("lstFile"))->mapTo(window.get(), QPoint()).y());
     EXPECT_NEAR(shown.width() * 9.0 / 16.0, shown.height(), 1.0);
-    EXPECT_EQ(Miniature()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Miniature()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(Miniature()->accessibleName(), QStringLiteral("プレビュー"));
 
     PreviewItem()->trigger();
@@ -366,8 +366,12 @@ TEST_F(RecordPreviewTest, TheChoiceIsKeptForTheNextStartAndTheListKeepsItsLines)
     WriteConfiguration(written);
     Open();
     Trigger(QStringLiteral("mnuSave"));
+    const QPoint place = window->pos();
     window->close();
-    EXPECT_EQ(Configuration(), written);
+    EXPECT_EQ(Configuration(), written + QStringLiteral("\r\n[Window]\r\nLeft=%1\r\nTop=%2\r\n")
+                                             .arg(place.x())
+                                             .arg(place.y())
+                                             .toUtf8());
 }
 
 TEST_F(RecordPreviewTest, AChoiceThatCannotBeKeptIsReportedAndStillHolds) {

@@ -1,6 +1,8 @@
 // The settings window's list: the modified mark, the file commands, saving and closing.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,13 +11,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 #include "EditorWindowTest.h"
 #include "platform/Profile.h"
 #include "settings/Configuration.h"
 #include "settings/Defaults.h"
+#include "settings/WindowPlace.h"
 
 namespace zeto {
 namespace {
@@ -91,6 +97,60 @@ TEST_F(SettingsListTest, TheFileMenuHasEveryItemWithItsAccessKeyShortcutAndSepar
     EXPECT_EQ(popupItems, (QStringList{QStringLiteral("ファイルを追加(&A)"),
                                        QStringLiteral("ファイルを保存(&S)"),
                                        QStringLiteral("ファイルを削除(&D)")}));
+}
+
+TEST_F(SettingsListTest, TheMenuKeyAndShiftF10OpenThePopUpOnTheList) {
+    Open();
+    auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
+    // The Menu key comes from the X platform as this event.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, list->rect().center(),
+                              list->mapToGlobal(list->rect().center()));
+    // what is done | opens the pop-up
+    for (const auto& [done, press, opens] : {
+             std::tuple{"Menu",
+                        std::function<void()>([&] { QApplication::sendEvent(list, &menuKey); }),
+                        true},
+             // Through the window system, as a real key comes.
+             std::tuple{"Shift+F10", std::function<void()>([&] {
+                            QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+                        }),
+                        true},
+             std::tuple{"F10", std::function<void()>([&] {
+                            QTest::keyClick(window->windowHandle(), Qt::Key_F10);
+                        }),
+                        false},
+         }) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        list->setFocus();
+        press();
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup != nullptr && popup->objectName() == QStringLiteral("mnuListBox"), opens)
+            << done;
+        if (popup != nullptr) {
+            popup->close();
+        }
+    }
+}
+
+TEST_F(SettingsListTest, TheWindowOpensWhereItWasClosedWhileAScreenHoldsIt) {
+    Open();
+    const QPoint place(37, 41);
+    window->move(place);
+    window->close();
+    EXPECT_EQ(ReadWindowPlace(ConfigurationFile(state)), place);
+    window.reset();
+    Open();
+    EXPECT_EQ(window->pos(), place);
+
+    // The screen here is 800 by 600.
+    for (const QPoint away : {QPoint(5000, 40), QPoint(-1000, 40), QPoint(40, 590)}) {
+        window.reset();
+        ASSERT_TRUE(WriteWindowPlace(ConfigurationFile(state), away));
+        Open();
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry().topLeft()))
+            << away.x() << ',' << away.y();
+    }
 }
 
 TEST_F(SettingsListTest, SelectingARecordShowsItsMarkAsItWas) {

@@ -59,24 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
                 kTop + QStringList{"optWord0", "cmdNumber1", "chkRandom5", "cmdColor1", "cmdColor2",
                                    "chkRandom1", "optGrad2", "cmdColor3", "cmdColor4", "chkRandom2",
                                    "cmdColor5", "cmdColor6", "chkRandom3", "cmdNumber0",
-                                   "chkRandom4", "chkOff", "cmdOff"}},
+                                   "chkRandom4", "chkOff", "cmdOff", "picPreview"}},
         TabCase{"GridDigitsRandomOrder", false, ColorRule::DigitColors, true,
                 QStringList(kTop).replaceInStrings("optRandom0", "optRandom1") +
                     QStringList{"cmdNumber1", "chkRandom5", "optWord1", "cmdColor1", "cmdColor2",
                                 "chkRandom1", "cmdColor3", "cmdColor4", "chkRandom2", "cmdColor5",
                                 "cmdColor6", "chkRandom3", "optGrad4", "cmdNumber0", "chkRandom4",
-                                "chkOff", "cmdOff"}},
+                                "chkOff", "cmdOff", "picPreview"}},
         TabCase{"GridHorizontal", false, ColorRule::HorizontalGradient, false,
                 kTop + QStringList{"cmdNumber1", "chkRandom5", "optWord1", "optGrad1", "cmdColor1",
                                    "cmdColor2", "chkRandom1", "cmdColor3", "cmdColor4",
                                    "chkRandom2", "cmdColor5", "cmdColor6", "chkRandom3",
-                                   "cmdNumber0", "chkRandom4", "chkOff", "cmdOff"}},
+                                   "cmdNumber0", "chkRandom4", "chkOff", "cmdOff", "picPreview"}},
         // A rule no option offers, from a hand-edited file: the group is still reached.
         TabCase{"UnofferedRule", true, static_cast<ColorRule>(9), false,
                 kTop + QStringList{"optWord0", "cmdNumber1", "chkRandom5", "optGrad1", "cmdColor1",
                                    "cmdColor2", "chkRandom1", "cmdColor3", "cmdColor4",
                                    "chkRandom2", "cmdColor5", "cmdColor6", "chkRandom3",
-                                   "cmdNumber0", "chkRandom4", "chkOff", "cmdOff"}}),
+                                   "cmdNumber0", "chkRandom4", "chkOff", "cmdOff", "picPreview"}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; });
 
 }  // namespace

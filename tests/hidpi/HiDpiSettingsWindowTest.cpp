@@ -11,6 +11,7 @@
 #include "editor/SettingsWindow.h"
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
+#include "fakes/RecordingFullScreenRun.h"
 #include "fakes/RecordingPreview.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/Defaults.h"
@@ -32,7 +33,8 @@ TEST_F(HiDpiSettingsWindowTest, FitsTheScreenAndScrolls) {
     test::FakeMessageBoxes messages;
     test::FakeShell shell;
     test::RecordingPreview preview;
-    SettingsWindow window(state, dialogs, messages, shell, preview);
+    test::RecordingFullScreenRun testRun;
+    SettingsWindow window(state, dialogs, messages, shell, preview, testRun);
     window.show();
 
     // The offscreen screen, 800 x 600 pixels, is 400 x 300 at this ratio: less than the window's

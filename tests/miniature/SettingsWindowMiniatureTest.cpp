@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
 #include <QMap>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "fakes/FakeMessageBoxes.h"
 #include "fakes/FakeShell.h"
 #include "fakes/FakeSound.h"
+#include "fakes/RecordingFullScreenRun.h"
 #include "fakes/ScriptedDialogs.h"
 #include "miniature/LiveMiniature.h"
 #include "settings/Defaults.h"
@@ -51,7 +54,8 @@ public:
         AddRecord(QStringLiteral("pi.dat"), QStringLiteral("pi.txt"), {0, 0, 128});
         AddRecord(QStringLiteral("e.dat"), QStringLiteral("e.txt"), {200, 0, 0});
         miniature = std::make_unique<LiveMiniature>(state, lengths, kFrozenClock);
-        window = std::make_unique<SettingsWindow>(state, dialogs, messages, shell, *miniature);
+        window =
+            std::make_unique<SettingsWindow>(state, dialogs, messages, shell, *miniature, testRun);
         window->show();
         filesBefore = FilesUnder(folder.path());
     }
@@ -114,6 +118,7 @@ public:
     FakeMessageBoxes messages;
     FakeShell shell;
     FakeSound lengths;
+    RecordingFullScreenRun testRun;
     std::unique_ptr<LiveMiniature> miniature;
     std::unique_ptr<SettingsWindow> window;
     QMap<QString, QByteArray> filesBefore;
@@ -191,6 +196,33 @@ TEST_F(SettingsWindowMiniatureTest, AMinimisedWindowOrAHiddenMiniatureTakesNoSte
         show[i]();
         EXPECT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > stopped; }));
     }
+}
+
+TEST_F(SettingsWindowMiniatureTest, ATestRunFromTheMiniatureComesBackMarkedWithNoFileWritten) {
+    Find<QAbstractButton>(QStringLiteral("optWord1"))->click();
+    auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
+    ASSERT_EQ(list->item(0)->text(), QStringLiteral("pi.dat(更新)"));
+    ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > 0; }));
+
+    const QPointF middle = QRectF(miniature->rect()).center();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, middle, miniature->mapToGlobal(middle),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(miniature.get(), &doubleClick);
+    ASSERT_TRUE(testRun.Running());
+    EXPECT_EQ(testRun.started, std::vector{state.Settings[0]});
+    EXPECT_FALSE(window->isVisible());
+    RunEventsFor(50);
+    const long long paused = miniature->StepsTaken();
+    RunEventsFor(200);
+    EXPECT_EQ(miniature->StepsTaken(), paused) << "the miniature pauses while the run shows";
+
+    testRun.End();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("pi.dat(更新)"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("e.dat"));
+    EXPECT_TRUE(state.Settings[0].Modified);
+    EXPECT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > paused; }));
+    EXPECT_EQ(FilesUnder(folder.path()), filesBefore);
 }
 
 }  // namespace
