@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The test run of the real settings window under X: a double-click on the preview shows the
 # edited record full screen, a key brings the window back with nothing written; the same from the
-# keyboard, Shift+Tab to the preview and Return.
+# keyboard, Shift+Tab from the list to the preview and Return.
 # Usage: test_run_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -82,7 +82,9 @@ for way in double-click keyboard; do
     # The preview stands at the window's top right.
     xdotool mousemove $((X + WIDTH - 30)) $((Y + 60)) click --repeat 2 --delay 80 1
   else
+    # A click on the list's item, then back from the list to the last stop of the chain.
     focus "$window"
+    xdotool mousemove $((X + 50)) $((Y + 45)) click 1
     xdotool key shift+Tab Return
   fi
   run=$(full_screen_window)
@@ -102,4 +104,5 @@ for way in double-click keyboard; do
 done
 
 kill $pid
+ended_within $pid 10 || fail "the program did not end on SIGTERM"
 finish
