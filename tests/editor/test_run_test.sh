@@ -76,15 +76,17 @@ xdotool key space
 sleep 0.5
 import -window root "$shots/test-run-edited.png"
 
+# Window offsets below are logical pixels; the screen's are device pixels.
+scale=${QT_SCALE_FACTOR:-1}
 for way in double-click keyboard; do
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH)=[0-9]+$')"
   if [ $way = double-click ]; then
     # The preview stands at the window's top right.
-    xdotool mousemove $((X + WIDTH - 30)) $((Y + 60)) click --repeat 2 --delay 80 1
+    xdotool mousemove $((X + WIDTH - 30 * scale)) $((Y + 60 * scale)) click --repeat 2 --delay 80 1
   else
     # A click on the list's item, then back from the list to the last stop of the chain.
     focus "$window"
-    xdotool mousemove $((X + 50)) $((Y + 45)) click 1
+    xdotool mousemove $((X + 50 * scale)) $((Y + 45 * scale)) click 1
     xdotool key shift+Tab Return
   fi
   run=$(full_screen_window)
