@@ -2,33 +2,21 @@
 #include "settings/WindowPlace.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QTemporaryDir>
+
+#include "SettingsFolderTest.h"
 
 namespace zeto {
 namespace {
 
-class WindowPlaceTest : public ::testing::Test {
+class WindowPlaceTest : public SettingsFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-    void Write(const QByteArray& content) {
-        QFile file(file_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QByteArray Read() {
-        QFile file(file_);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    QTemporaryDir folder_;
-    const QString file_ = folder_.filePath(QStringLiteral("ZETO.ini"));
+    void Write(const QByteArray& content) { WriteFile(QStringLiteral("ZETO.ini"), content); }
+    QByteArray Read() const { return ReadBytes(File()); }
+    QString File() const { return PathOf(QStringLiteral("ZETO.ini")); }
 };
 
 TEST_F(WindowPlaceTest, APlaceIsReadOnlyWhenBothNumbersAreThere) {
-    EXPECT_EQ(ReadWindowPlace(file_), std::nullopt) << "no file";
+    EXPECT_EQ(ReadWindowPlace(File()), std::nullopt) << "no file";
     // file content | place read
     for (const auto& [content, place] : {
              std::pair{"[Window]\r\nLeft=10\r\nTop=20\r\n", std::optional(QPoint(10, 20))},
@@ -39,7 +27,7 @@ TEST_F(WindowPlaceTest, APlaceIsReadOnlyWhenBothNumbersAreThere) {
              std::pair{"[Preview]\r\nLeft=10\r\nTop=20\r\n", std::optional<QPoint>()},
          }) {
         Write(content);
-        EXPECT_EQ(ReadWindowPlace(file_), place) << content;
+        EXPECT_EQ(ReadWindowPlace(File()), place) << content;
     }
 }
 
@@ -47,12 +35,12 @@ TEST_F(WindowPlaceTest, WritingKeepsEveryOtherLineAsItWas) {
     const QByteArray before =
         "[DataFile]\r\nFilesuu=1\r\nFile 0=/a/b.dat\r\n[Preview]\r\nShow=0\r\n";
     Write(before);
-    ASSERT_TRUE(WriteWindowPlace(file_, QPoint(-30, 40)));
+    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(-30, 40)));
     EXPECT_EQ(Read(), before + "\r\n[Window]\r\nLeft=-30\r\nTop=40\r\n");
 
-    ASSERT_TRUE(WriteWindowPlace(file_, QPoint(7, 8)));
+    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(7, 8)));
     EXPECT_EQ(Read(), before + "\r\n[Window]\r\nLeft=7\r\nTop=8\r\n");
-    EXPECT_EQ(ReadWindowPlace(file_), QPoint(7, 8));
+    EXPECT_EQ(ReadWindowPlace(File()), QPoint(7, 8));
 }
 
 TEST_F(WindowPlaceTest, AFileThatCannotBeWrittenIsReported) {
