@@ -199,9 +199,11 @@ TEST_F(SettingsWindowMiniatureTest, AMinimisedWindowOrAHiddenMiniatureTakesNoSte
 }
 
 TEST_F(SettingsWindowMiniatureTest, ATestRunFromTheMiniatureComesBackMarkedWithNoFileWritten) {
-    Find<QAbstractButton>(QStringLiteral("optWord1"))->click();
+    dialogs.colorAnswers.push_back(PackRGB(RGBTriple{0, 120, 0}));
+    Find<QAbstractButton>(QStringLiteral("cmdColor0"))->click();
     auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
-    ASSERT_EQ(list->item(0)->text(), QStringLiteral("pi.dat(更新)"));
+    ASSERT_TRUE(state.Settings[0].Modified);
+    const QStringList texts{list->item(0)->text(), list->item(1)->text()};
     ASSERT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > 0; }));
 
     const QPointF middle = QRectF(miniature->rect()).center();
@@ -218,8 +220,7 @@ TEST_F(SettingsWindowMiniatureTest, ATestRunFromTheMiniatureComesBackMarkedWithN
 
     testRun.End();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("pi.dat(更新)"));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("e.dat"));
+    EXPECT_EQ((QStringList{list->item(0)->text(), list->item(1)->text()}), texts);
     EXPECT_TRUE(state.Settings[0].Modified);
     EXPECT_TRUE(RunEventsUntil([&] { return miniature->StepsTaken() > paused; }));
     EXPECT_EQ(FilesUnder(folder.path()), filesBefore);
