@@ -12,7 +12,7 @@
 
 #include "BenchState.h"
 #include "CycleBenchmarks.h"
-#include "saver/OneCharacter.h"
+#include "saver/OneByOneDisplay.h"
 
 namespace zeto {
 namespace {

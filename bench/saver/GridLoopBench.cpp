@@ -14,8 +14,8 @@
 
 #include "BenchState.h"
 #include "CycleBenchmarks.h"
-#include "saver/Grid.h"
 #include "saver/GridColors.h"
+#include "saver/GridDisplay.h"
 
 namespace zeto {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/qt/SaverWindow.h"
 #include "platform/qt/ScreenMirrors.h"
 #include "platform/qt/StepTimer.h"
+#include "saver/CycleSteps.h"
 #include "saver/RunState.h"
 #include "saver/ScreenSaver.h"
 #include "saver/TurnTakingSound.h"

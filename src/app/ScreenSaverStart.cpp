@@ -14,6 +14,7 @@
 #include "platform/qt/StepTimer.h"
 #include "platform/qt/TerminationSignals.h"
 #include "platform/qt/X11Windows.h"
+#include "saver/CycleSteps.h"
 #include "saver/RunState.h"
 #include "saver/ScreenSaver.h"
 #include "saver/TurnTakingSound.h"

@@ -12,8 +12,8 @@
 #include "platform/qt/ShownSurface.h"
 #include "platform/qt/StepTimer.h"
 #include "platform/qt/SurfaceView.h"
+#include "saver/CycleSteps.h"
 #include "saver/RunState.h"
-#include "saver/ScreenSaver.h"
 #include "saver/TurnTakingSound.h"
 #include "settings/AppState.h"
 

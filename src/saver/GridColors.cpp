@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "saver/DigitColor.h"
-#include "saver/Grid.h"
+#include "saver/GridDisplay.h"
 #include "saver/RandomColor.h"
 #include "settings/Gradient.h"
 #include "settings/PackedColors.h"

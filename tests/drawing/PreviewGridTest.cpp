@@ -13,8 +13,8 @@
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/SaverWindow.h"
 #include "saver/Cycle.h"
-#include "saver/Grid.h"
 #include "saver/GridColors.h"
+#include "saver/GridDisplay.h"
 #include "settings/Defaults.h"
 #include "support/QtTestApp.h"
 

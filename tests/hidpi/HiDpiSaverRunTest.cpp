@@ -24,9 +24,9 @@
 #include "platform/qt/ScreenMirrors.h"
 #include "platform/qt/StepTimer.h"
 #include "saver/Cycle.h"
-#include "saver/Grid.h"
 #include "saver/GridColors.h"
-#include "saver/OneCharacter.h"
+#include "saver/GridDisplay.h"
+#include "saver/OneByOneDisplay.h"
 #include "settings/Defaults.h"
 #include "support/QtTestApp.h"
 

@@ -3,7 +3,7 @@
 
 #include "fakes/FakeSound.h"
 #include "miniature/PreviewHost.h"
-#include "saver/ScreenSaver.h"
+#include "saver/CycleSteps.h"
 #include "saver/TurnTakingSound.h"
 
 namespace zeto::test {

@@ -7,8 +7,8 @@
 
 #include "SaverFixture.h"
 #include "saver/Cycle.h"
-#include "saver/Grid.h"
 #include "saver/GridColors.h"
+#include "saver/GridDisplay.h"
 
 namespace zeto::test {
 

@@ -9,7 +9,7 @@
 
 #include "SaverFixture.h"
 #include "fakes/StepDriver.h"
-#include "saver/ScreenSaver.h"
+#include "saver/CycleSteps.h"
 
 namespace zeto::test {
 namespace {

@@ -12,11 +12,11 @@
 #include "fakes/FakeSound.h"
 #include "fakes/RecordingSurface.h"
 #include "fakes/StepDriver.h"
-#include "saver/CharacterSound.h"
-#include "saver/Grid.h"
-#include "saver/OneCharacter.h"
+#include "saver/CharacterVoice.h"
+#include "saver/CycleSteps.h"
+#include "saver/GridDisplay.h"
+#include "saver/OneByOneDisplay.h"
 #include "saver/RunState.h"
-#include "saver/ScreenSaver.h"
 #include "settings/Defaults.h"
 
 namespace zeto::test {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SaverFixture.h"
-#include "saver/CharacterSound.h"
-#include "saver/ScreenSaver.h"
+#include "saver/CharacterVoice.h"
+#include "saver/CycleSteps.h"
 
 namespace zeto::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "fakes/RecordingSurface.h"
 #include "fakes/StepDriver.h"
 #include "platform/pulse/PulseSound.h"
-#include "saver/CharacterSound.h"
+#include "saver/CharacterVoice.h"
 #include "saver/RunState.h"
 #include "saver/ScreenSaver.h"
 #include "settings/Defaults.h"

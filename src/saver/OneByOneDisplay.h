@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "saver/CharacterSound.h"
+#include "saver/CharacterVoice.h"
 #include "saver/RunState.h"
 #include "saver/Steps.h"
 

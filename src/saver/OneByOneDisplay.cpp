@@ -1,4 +1,4 @@
-#include "saver/OneCharacter.h"
+#include "saver/OneByOneDisplay.h"
 
 #include <cmath>
 

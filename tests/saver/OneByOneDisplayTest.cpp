@@ -5,7 +5,7 @@
 
 #include "SaverFixture.h"
 #include "saver/Cycle.h"
-#include "saver/OneCharacter.h"
+#include "saver/OneByOneDisplay.h"
 #include "settings/PackedColors.h"
 
 namespace zeto::test {
@@ -13,9 +13,9 @@ namespace {
 
 using Op = RecordingSurface::Op;
 
-class OneCharacterTest : public SaverTest {
+class OneByOneDisplayTest : public SaverTest {
 protected:
-    OneCharacterTest() {
+    OneByOneDisplayTest() {
         Record(0).PlaySound = false;
         for (int i = 10; i < 20; ++i) {
             Record(0).NumberColors[i] = {static_cast<std::int16_t>(i), 0, 0};
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(OneCharacterTest, EachCharacterIsDrawnSoundedWaitedPumpedAndCleared) {
+TEST_F(OneByOneDisplayTest, EachCharacterIsDrawnSoundedWaitedPumpedAndCleared) {
     Record(0).PlaySound = true;
     Record(0).Wait = 40;
     EXPECT_EQ(ShowData("7."), 2);
@@ -55,14 +55,14 @@ TEST_F(OneCharacterTest, EachCharacterIsDrawnSoundedWaitedPumpedAndCleared) {
     EXPECT_GE(host.pumps, 2);
 }
 
-TEST_F(OneCharacterTest, AnEmptyTextDrawsAndWaitsNothing) {
+TEST_F(OneByOneDisplayTest, AnEmptyTextDrawsAndWaitsNothing) {
     Record(0).Wait = 1000;
     EXPECT_EQ(ShowData(""), 0);
     EXPECT_TRUE(surface.Log().empty());
     EXPECT_TRUE(host.sleeps.empty());
 }
 
-TEST_F(OneCharacterTest, DigitsTakeTheirColourAndEverythingElseIsWhite) {
+TEST_F(OneByOneDisplayTest, DigitsTakeTheirColourAndEverythingElseIsWhite) {
     ShowData(QString::fromUtf8("7.a0９").toUtf8());
     const auto drawn = surface.Drawn();
     ASSERT_EQ(drawn.size(), 5u);
@@ -74,7 +74,7 @@ TEST_F(OneCharacterTest, DigitsTakeTheirColourAndEverythingElseIsWhite) {
     EXPECT_EQ(drawn[4].color, white) << "a full-width digit is not a digit";
 }
 
-TEST_F(OneCharacterTest, RandomDigitColoursChangeEveryCycleAndStayInTheRecord) {
+TEST_F(OneByOneDisplayTest, RandomDigitColoursChangeEveryCycleAndStayInTheRecord) {
     Record(0).RandomFlags[5] = true;
     for (int i = 0; i < 90; ++i) {
         host.randomValues.push_back((i * 37 % 90) / 90.0);
@@ -99,7 +99,7 @@ TEST_F(OneCharacterTest, RandomDigitColoursChangeEveryCycleAndStayInTheRecord) {
     EXPECT_EQ(first[0], Record(0).NumberColors[0]);
 }
 
-TEST_F(OneCharacterTest, InputEndsTheTextAfterTheCurrentCharacter) {
+TEST_F(OneByOneDisplayTest, InputEndsTheTextAfterTheCurrentCharacter) {
     // One character a step.
     Record(0).Wait = 1;
     EndAtPump(1);
@@ -108,7 +108,7 @@ TEST_F(OneCharacterTest, InputEndsTheTextAfterTheCurrentCharacter) {
     EXPECT_EQ(surface.Log().back().op, Op::DrawText) << "the last character stays on screen";
 }
 
-TEST_F(OneCharacterTest, ASoundThatNeverPlaysSilencesTheRestOfTheText) {
+TEST_F(OneByOneDisplayTest, ASoundThatNeverPlaysSilencesTheRestOfTheText) {
     Record(0).PlaySound = true;
     sound.defaultAnswer = false;
     ShowData("12");

@@ -1,7 +1,7 @@
 // The grid display: the text tiled over the screen row by row.
 #pragma once
 
-#include "saver/CharacterSound.h"
+#include "saver/CharacterVoice.h"
 #include "saver/RunState.h"
 #include "saver/Steps.h"
 

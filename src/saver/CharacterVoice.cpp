@@ -1,5 +1,5 @@
 // The sound file each character plays, tried until it plays or the record falls silent.
-#include "saver/CharacterSound.h"
+#include "saver/CharacterVoice.h"
 
 #include <algorithm>
 #include <limits>

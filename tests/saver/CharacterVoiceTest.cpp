@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SaverFixture.h"
-#include "saver/CharacterSound.h"
+#include "saver/CharacterVoice.h"
 
 namespace zeto::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "saver/Grid.h"
+#include "saver/GridDisplay.h"
 
 #include <cmath>
 
