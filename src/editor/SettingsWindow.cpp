@@ -179,7 +179,7 @@ void SettingsWindow::ShowPreview(bool shown) {
 void SettingsWindow::OnPreviewToggled(bool shown) {
     ShowPreview(shown);
     const Outcome written = WritePreviewShown(ConfigurationFile(state_), shown);
-    if (!written) {
+    if (written.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("プレビューの表示"), state_,
                                   written.Reason());
     }
@@ -249,7 +249,7 @@ void SettingsWindow::MoveToLastPlace() {
 
 void SettingsWindow::SaveWindowPlace() {
     const Outcome written = WriteWindowPlace(ConfigurationFile(state_), pos());
-    if (!written) {
+    if (written.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("ウィンドウの位置"), state_,
                                   written.Reason());
     }

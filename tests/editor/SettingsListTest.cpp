@@ -146,7 +146,7 @@ TEST_F(SettingsListTest, TheWindowOpensWhereItWasClosedWhileAScreenHoldsIt) {
     // The screen here is 800 by 600.
     for (const QPoint away : {QPoint(5000, 40), QPoint(-1000, 40), QPoint(40, 590)}) {
         window.reset();
-        ASSERT_TRUE(WriteWindowPlace(ConfigurationFile(state), away));
+        ASSERT_TRUE(WriteWindowPlace(ConfigurationFile(state), away).Ok());
         Open();
         EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry().topLeft()))
             << away.x() << ',' << away.y();
