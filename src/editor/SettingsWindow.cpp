@@ -503,18 +503,11 @@ void SettingsWindow::SelectListItem(int row) {
     OnListSelected(row);
 }
 
-// Shows the record as it was: loading the controls marks it, so its mark is put back after.
 void SettingsWindow::OnListSelected(int row) {
     record_->Select(row);
-    if (!record_->HasRecord()) {
-        return;
+    if (record_->HasRecord()) {
+        controls_->ShowRecord();
     }
-    const bool modified = record_->Record().Modified;
-    controls_->ShowRecord();
-    if (!modified && ItemText(row).endsWith(kModifiedMark)) {
-        SetItemText(row, ItemText(row).chopped(kModifiedMark.size()));
-    }
-    state_.Settings[static_cast<std::size_t>(row)].Modified = modified;
 }
 
 // With no record there is nothing for the controls to change.
