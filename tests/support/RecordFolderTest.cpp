@@ -12,7 +12,6 @@ void RecordFolderTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
     state.ProgramFolder = folder.path() + QLatin1Char('/');
     state.SettingsFolder = state.ProgramFolder;
-    state.Settings.clear();
 }
 
 QString RecordFolderTest::WriteFile(const QString& name, const QByteArray& bytes) {
