@@ -45,6 +45,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
 expected=(
   "x bin/zeto"
   "f share/zeto/zeto.txt" "f share/zeto/readme.txt" "f share/zeto/help.htm"
+  "f share/zeto/en/readme.txt" "f share/zeto/en/help.htm" "f share/zeto/translations/zeto_en.qm"
   "f share/zeto/japanese/Point.wav"
   "f share/applications/org.zeto.ZETO.desktop"
   "f share/metainfo/org.zeto.ZETO.metainfo.xml"
