@@ -15,6 +15,13 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 
+# Has the program show its windows in Japanese, the texts the test looks for, whatever the caller's
+# language (Qt reads the variable alone; the locale need not be installed, hence the quiet export).
+japanese_windows() {
+  unset LC_ALL LANGUAGE
+  export LC_MESSAGES=ja_JP.UTF-8 2>/dev/null
+}
+
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))

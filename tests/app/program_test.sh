@@ -2,6 +2,7 @@
 # Starts the real program under X: switches, the single running copy, messages at start-up.
 # Usage: program_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 
 # A fresh program folder per case, so ZETO.ini beside the program is the case's own.
 new_folder() {

@@ -6,6 +6,7 @@
 # start reads that ZETO.ini back, and ZETO_CONFIG_DIR names another folder.
 # Usage: installed_program_test.sh PROGRAM SHOT_FOLDER BUILD_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 build=$3
 root=$work/root
 prefix=$root/usr
