@@ -546,15 +546,15 @@ The setting is saved; it starts from your next login.</translation>
     </message>
     <message>
         <source>初期設定ファイルを追加(&amp;F)</source>
-        <translation>Add &amp;default settings</translation>
+        <translation>Add de&amp;fault settings</translation>
     </message>
     <message>
         <source>設定ファイルを追加(&amp;O)...</source>
-        <translation>Add settings file (&amp;O)...</translation>
+        <translation>&amp;Open settings file...</translation>
     </message>
     <message>
         <source>選択ファイルを削除(&amp;D)</source>
-        <translation>Remove selected file (&amp;D)</translation>
+        <translation>Re&amp;move selected file</translation>
     </message>
     <message>
         <source>選択ファイルを保存(&amp;S)</source>
@@ -566,7 +566,7 @@ The setting is saved; it starts from your next login.</translation>
     </message>
     <message>
         <source>スクリーンセーバーの表示(&amp;D)</source>
-        <translation>Show screen saver (&amp;D)</translation>
+        <translation>&amp;Display screen saver</translation>
     </message>
     <message>
         <source>ZETOの終了(&amp;X)</source>
@@ -578,7 +578,7 @@ The setting is saved; it starts from your next login.</translation>
     </message>
     <message>
         <source>自動起動の設定(&amp;I)...</source>
-        <translation>Automatic start (&amp;I)...</translation>
+        <translation>A&amp;utomatic start...</translation>
     </message>
     <message>
         <source>リストボックス(&amp;L)</source>
@@ -594,7 +594,7 @@ The setting is saved; it starts from your next login.</translation>
     </message>
     <message>
         <source>ファイルを削除(&amp;D)</source>
-        <translation>Remove file (&amp;D)</translation>
+        <translation>&amp;Remove file</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -632,7 +632,7 @@ The setting is saved; it starts from your next login.</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;V)...</source>
-        <translation>About ZETO (&amp;V)...</translation>
+        <translation>&amp;About ZETO...</translation>
     </message>
     <message>
         <source>ZETO設定ファイル(*.dat)|*.dat</source>
