@@ -9,6 +9,13 @@
 
 namespace zeto {
 
+namespace {
+
+// Where the program's translations lie, under its data folder.
+const QString kTranslationsFolder = QStringLiteral("translations/");
+
+}  // namespace
+
 QStringList LoadInterfaceLanguage(const QLocale& user, const QString& dataFolder) {
     QStringList missing;
     if (PrintsJapanese(user)) {

@@ -7,9 +7,6 @@
 
 namespace zeto {
 
-// Where the program's translations lie, under its data folder.
-inline const QString kTranslationsFolder = QStringLiteral("translations/");
-
 // Installs into the running application the program's English texts, unless `user` reads
 // Japanese (the texts the program is written in), and Qt's own texts in the user's language.
 // Returns a line for standard error per translation missing that the language needs.
