@@ -15,11 +15,21 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 
+# Copies the program into folder $1 (made when missing) with its translations, without the data
+# beside it, and points $program at it.
+program_alone_in() {
+  mkdir -p "$1"
+  cp "$program_source" "$1/zeto"
+  cp -r "$(dirname "$program_source")/translations" "$1/"
+  program=$1/zeto
+}
+
 # Has the program show its windows in Japanese, the texts the test looks for, whatever the caller's
-# language (Qt reads the variable alone; the locale need not be installed, hence the quiet export).
+# language. LANGUAGE needs no installed locale, but counts only where the locale is not C.
 japanese_windows() {
-  unset LC_ALL LANGUAGE
-  export LC_MESSAGES=ja_JP.UTF-8 2>/dev/null
+  unset LC_ALL LC_MESSAGES
+  case "${LANG:-C}" in C | POSIX) export LANG=C.UTF-8 ;; esac
+  export LANGUAGE=ja
 }
 
 fail() {

@@ -7,9 +7,7 @@ japanese_windows
 # A fresh program folder per case, so ZETO.ini beside the program is the case's own.
 new_folder() {
   folder=$work/$1
-  mkdir -p "$folder"
-  cp "$program_source" "$folder/zeto"
-  program=$folder/zeto
+  program_alone_in "$folder"
 }
 
 # Switches that open nothing end the process at once.
