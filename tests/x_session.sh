@@ -15,6 +15,23 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 
+# Copies the program into folder $1 (made when missing) with its translations, without the data
+# beside it, and points $program at it.
+program_alone_in() {
+  mkdir -p "$1"
+  cp "$program_source" "$1/zeto"
+  cp -r "$(dirname "$program_source")/translations" "$1/"
+  program=$1/zeto
+}
+
+# Has the program show its windows in Japanese, the texts the test looks for, whatever the caller's
+# language. LANGUAGE needs no installed locale, but counts only where the locale is not C.
+japanese_windows() {
+  unset LC_ALL LC_MESSAGES
+  case "${LANG:-C}" in C | POSIX) export LANG=C.UTF-8 ;; esac
+  export LANGUAGE=ja
+}
+
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))

@@ -11,6 +11,7 @@
 #include "app/IconBeforeMessages.h"
 #include "app/IdleWatcherMessages.h"
 #include "app/IdleWatcherStart.h"
+#include "app/InterfaceLanguage.h"
 #include "app/ModeChoice.h"
 #include "app/ProgramIcon.h"
 #include "app/ScreenSaverStart.h"
@@ -19,7 +20,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignalsBlocked.h"
 #include "platform/qt/JapaneseFonts.h"
-#include "platform/qt/QtJapaneseTexts.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/TerminationSignals.h"
 #include "settings/AppState.h"
@@ -105,9 +105,9 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     // X11 hint follow.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zeto.ZETO"));
     SetUpJapaneseFonts();
-    if (!LoadQtJapaneseTexts()) {
-        Print(stderr, QStringLiteral("zeto: Qt's Japanese translation (qtbase_ja.qm) is missing; "
-                                     "Qt's own texts stay English.\n"));
+    const ProgramFolders folders = ThisProgramsFolders();
+    for (const QString& line : LoadInterfaceLanguage(locale, folders.Data)) {
+        Print(stderr, line);
     }
     // Every window of the settings editor takes it, the about box shows it.
     if (!hosted && mode == Mode::SettingsWindow) {
@@ -115,7 +115,6 @@ ProgramEnd RunProgram(int argc, char* argv[]) {
     }
 
     AppState state;
-    const ProgramFolders folders = ThisProgramsFolders();
     state.ProgramFolder = folders.Data;
     state.SettingsFolder = folders.Settings;
     // A failure shows when the settings are saved, with its reason.

@@ -1,5 +1,6 @@
-// The language of what the program prints on a terminal: Japanese for a Japanese locale, English
-// for every other.
+// The user's language, for what the program prints on a terminal and shows in its windows:
+// Japanese for a Japanese locale, English for every other. QLocale::system() reads it from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as gettext does.
 #pragma once
 
 #include <QLocale>

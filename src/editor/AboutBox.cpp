@@ -20,7 +20,7 @@ constexpr int kTitleSize = 18;
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(true);
 
     auto* icon = new QLabel;
@@ -37,13 +37,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     title->setFont(titleFont);
 
     auto* description =
-        new QLabel(QStringLiteral("円周率のような、長く続く数字の並びを\n"
-                                  "延々と表示し続けるスクリーンセーバーです。\n"
-                                  "ほかのデータファイルを表示することもできます。\n"
-                                  "ウェーブファイルを用意すれば、ほかの音も鳴らせます。"));
+        new QLabel(tr("円周率のような、長く続く数字の並びを\n"
+                      "延々と表示し続けるスクリーンセーバーです。\n"
+                      "ほかのデータファイルを表示することもできます。\n"
+                      "ウェーブファイルを用意すれば、ほかの音も鳴らせます。"));
     description->setObjectName(QStringLiteral("lblDescription"));
-    auto* contact = new QLabel(QStringLiteral(
-        "ご意見・不具合の報告は、ZETO プロジェクトの課題 (issue) としてお寄せください。"));
+    auto* contact = new QLabel(
+        tr("ご意見・不具合の報告は、ZETO プロジェクトの課題 (issue) としてお寄せください。"));
     contact->setObjectName(QStringLiteral("lblContact"));
 
     auto* texts = new QVBoxLayout;

@@ -1,6 +1,7 @@
 // The message for a configuration file that could not be written.
 #include "editor/ConfigurationNotSaved.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "settings/Configuration.h"
@@ -9,9 +10,10 @@ namespace zeto {
 
 void ShowConfigurationNotSaved(MessageBoxes& messages, const QString& what, const AppState& state,
                                const QString& reason) {
-    messages.Show(QStringLiteral("%1を保存できませんでした。\n%2\n%3")
+    messages.Show(QCoreApplication::translate("zeto::ConfigurationNotSaved",
+                                              "%1を保存できませんでした。\n%2\n%3")
                       .arg(what, QDir::toNativeSeparators(ConfigurationFile(state)), reason),
-                  QStringLiteral("エラー"), MessageIcon::Warning);
+                  ErrorTitle(), MessageIcon::Warning);
 }
 
 }  // namespace zeto

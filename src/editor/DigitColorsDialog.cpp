@@ -28,7 +28,7 @@ DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, Dis
       dialogs_(dialogs),
       first_(DigitColorSlotsOf(mode).FirstColor) {
     setObjectName(mode == DisplayMode::Grid ? QStringLiteral("Form3") : QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("数字の色の設定"));
+    setWindowTitle(tr("数字の色の設定"));
     // The settings window's Japanese font.
     setAttribute(Qt::WA_WindowPropagation);
 
@@ -46,7 +46,7 @@ DigitColorsDialog::DigitColorsDialog(EditedRecord& record, Dialogs& dialogs, Dis
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new QLabel(QStringLiteral("各数字の色を設定してください。")));
+    layout->addWidget(new QLabel(tr("各数字の色を設定してください。")));
     layout->addLayout(buttons);
     layout->addLayout(OkButtonRow(*this));
 }

@@ -1,6 +1,7 @@
 // A help document shown in a window of the program, for desktops that cannot open it.
 #include "editor/DocumentWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -71,8 +72,9 @@ void ShowDocumentWindow(const QString& path, MessageBoxes& messages, QWidget* ow
         view = IsHtml(path) ? BrowserFor(path) : TextViewFor(path);
     }
     if (view == nullptr) {
-        messages.Show(QStringLiteral("%1を開けません。").arg(path), QStringLiteral("エラー"),
-                      MessageIcon::Error);
+        messages.Show(
+            QCoreApplication::translate("zeto::DocumentWindow", "%1を開けません。").arg(path),
+            ErrorTitle(), MessageIcon::Error);
         return;
     }
     auto* window = new QDialog(owner);

@@ -40,17 +40,16 @@ QRadioButton* Option(int index, const QString& caption) {
 EraseDialog::EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), record_(record), messages_(messages) {
     setObjectName(QStringLiteral("EraseDialog"));
-    setWindowTitle(QStringLiteral("文字の消去設定"));
+    setWindowTitle(tr("文字の消去設定"));
     // The settings window's Japanese font.
     setAttribute(Qt::WA_WindowPropagation);
     BuildControls();
 
     boxes_ = {
-        NumberBox{fadeSpeedBox_, &DisplaySetting::FadeSpeed,
-                  QStringLiteral("スピードの値が不適切です。")},
-        NumberBox{wordLineBox_, &DisplaySetting::WordLine, QStringLiteral("列の値が不適切です。")},
+        NumberBox{fadeSpeedBox_, &DisplaySetting::FadeSpeed, tr("スピードの値が不適切です。")},
+        NumberBox{wordLineBox_, &DisplaySetting::WordLine, tr("列の値が不適切です。")},
         NumberBox{eraseIntervalBox_, &DisplaySetting::EraseInterval,
-                  QStringLiteral("消去間隔の値が不適切です。")}};
+                  tr("消去間隔の値が不適切です。")}};
     for (const NumberBox& box : boxes_) {
         connect(box.box, &QLineEdit::textChanged, &record_, &EditedRecord::MarkModified);
         connect(box.box, &TextBox::CheckDue, this, [this, box] { CheckNumberBox(box); });
@@ -66,15 +65,15 @@ EraseDialog::EraseDialog(EditedRecord& record, MessageBoxes& messages, QWidget* 
 }
 
 void EraseDialog::BuildControls() {
-    eraseOptions_[0] = Option(0, QStringLiteral("フェードアウト"));
-    eraseOptions_[1] = Option(1, QStringLiteral("列で設定する"));
-    eraseOptions_[2] = Option(2, QStringLiteral("表示と同じ速度で消す"));
-    eraseOptions_[3] = Option(3, QStringLiteral("1列を表示と関係なしに消す"));
+    eraseOptions_[0] = Option(0, tr("フェードアウト"));
+    eraseOptions_[1] = Option(1, tr("列で設定する"));
+    eraseOptions_[2] = Option(2, tr("表示と同じ速度で消す"));
+    eraseOptions_[3] = Option(3, tr("1列を表示と関係なしに消す"));
     fadeSpeedBox_ = NumberBoxNamed("txtWait2");
     wordLineBox_ = NumberBoxNamed("txtWordLine");
     eraseIntervalBox_ = NumberBoxNamed("txtWait3");
 
-    auto* frame = new QGroupBox(QStringLiteral("列の設定"));
+    auto* frame = new QGroupBox(tr("列の設定"));
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* howGroup = new QButtonGroup(this);
     howGroup->addButton(eraseOptions_[0]);
@@ -88,13 +87,12 @@ void EraseDialog::BuildControls() {
 
     auto* rows = new QHBoxLayout;
     rows->addWidget(wordLineBox_);
-    rows->addWidget(new QLabel(QStringLiteral("列後")));
+    rows->addWidget(new QLabel(tr("列後")));
     rows->addStretch();
     // The erase interval is stored but no display uses it, so it never shows.
     auto* interval = new QHBoxLayout;
-    const std::array<QWidget*, 3> intervalRow{new QLabel(QStringLiteral("消去間隔")),
-                                              eraseIntervalBox_,
-                                              new QLabel(QStringLiteral("ミリ秒"))};
+    const std::array<QWidget*, 3> intervalRow{new QLabel(tr("消去間隔")), eraseIntervalBox_,
+                                              new QLabel(tr("ミリ秒"))};
     for (QWidget* widget : intervalRow) {
         interval->addWidget(widget);
         widget->hide();
@@ -108,7 +106,7 @@ void EraseDialog::BuildControls() {
     auto* speed = new QHBoxLayout;
     speed->addWidget(eraseOptions_[0]);
     speed->addStretch();
-    speed->addWidget(new QLabel(QStringLiteral("スピード")));
+    speed->addWidget(new QLabel(tr("スピード")));
     speed->addWidget(fadeSpeedBox_);
 
     // The row settings stand under their option, indented.
@@ -151,7 +149,7 @@ void EraseDialog::OnOptionSelected() {
 void EraseDialog::CheckNumberBox(const NumberBox& box) {
     const std::optional<std::int16_t> value = ParseWholeNumber(box.box->text());
     if (!value || *value <= 0) {
-        messages_.Show(box.message, QStringLiteral("エラー"), MessageIcon::Warning);
+        messages_.Show(box.message, ErrorTitle(), MessageIcon::Warning);
         return;
     }
     box.box->ShowChecked(QString::number(*value));

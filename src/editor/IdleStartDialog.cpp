@@ -21,7 +21,10 @@ namespace zeto {
 
 namespace {
 
-const QString kTitle = QStringLiteral("自動起動の設定");
+QString Title() {
+    return IdleStartDialog::tr("自動起動の設定");
+}
+
 // Pixels the wait stands in from the check box, under its text.
 constexpr int kWaitIndent = 20;
 
@@ -35,7 +38,7 @@ IdleStartDialog::IdleStartDialog(const AppState& state, IdleWatcherPaths paths, 
                                  MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), state_(state), paths_(std::move(paths)), shell_(shell), messages_(messages) {
     setObjectName(QStringLiteral("IdleStartDialog"));
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     setModal(true);
     // The settings window's Japanese font.
     setAttribute(Qt::WA_WindowPropagation);
@@ -47,18 +50,18 @@ IdleStartDialog::IdleStartDialog(const AppState& state, IdleWatcherPaths paths, 
 }
 
 void IdleStartDialog::BuildControls() {
-    enabledBox_ = new QCheckBox(
-        QStringLiteral("コンピューターを使っていないときにスクリーンセーバーを起動する(&A)"));
+    enabledBox_ =
+        new QCheckBox(tr("コンピューターを使っていないときにスクリーンセーバーを起動する(&A)"));
     enabledBox_->setObjectName(QStringLiteral("chkIdleStart"));
     enabledBox_->setAccessibleName(
-        QStringLiteral("コンピューターを使っていないときにスクリーンセーバーを起動する"));
-    waitLabel_ = new QLabel(QStringLiteral("待ち時間(&W):"));
+        tr("コンピューターを使っていないときにスクリーンセーバーを起動する"));
+    waitLabel_ = new QLabel(tr("待ち時間(&W):"));
     waitBox_ = new QSpinBox;
     waitBox_->setObjectName(QStringLiteral("spnIdleWait"));
     waitBox_->setRange(IdleStartChoice::kMinimumMinutes, IdleStartChoice::kMaximumMinutes);
-    waitBox_->setAccessibleName(QStringLiteral("待ち時間（分）"));
+    waitBox_->setAccessibleName(tr("待ち時間（分）"));
     waitLabel_->setBuddy(waitBox_);
-    unitLabel_ = new QLabel(QStringLiteral("分"));
+    unitLabel_ = new QLabel(tr("分"));
 
     // The wait means something only while the box is ticked.
     const auto enableWait = [this](bool enabled) {
@@ -94,7 +97,7 @@ void IdleStartDialog::accept() {
     const bool hadEntry = HasIdleAutostartEntry(paths_.AutostartFolder);
     const Outcome entry = PutEntry(choice.Enabled);
     if (entry.Failed()) {
-        messages_.Show(EntryFailure(choice.Enabled, entry.Reason()), QStringLiteral("エラー"),
+        messages_.Show(EntryFailure(choice.Enabled, entry.Reason()), ErrorTitle(),
                        MessageIcon::Warning);
         return;
     }
@@ -107,16 +110,15 @@ void IdleStartDialog::accept() {
                 reason += u'\n' + EntryFailure(hadEntry, undone.Reason());
             }
         }
-        ShowConfigurationNotSaved(messages_, kTitle, state_, reason);
+        ShowConfigurationNotSaved(messages_, Title(), state_, reason);
         return;
     }
     if (choice.Enabled &&
         !shell_.StartDetached(paths_.Program, QStringList{QStringLiteral("--idle")})) {
-        messages_.Show(
-            QStringLiteral("スクリーンセーバーの自動起動を今は始められませんでした。\n%1\n"
-                           "設定は保存しました。次にログインしたときから始まります。")
-                .arg(QDir::toNativeSeparators(paths_.Program)),
-            QStringLiteral("エラー"), MessageIcon::Warning);
+        messages_.Show(tr("スクリーンセーバーの自動起動を今は始められませんでした。\n%1\n"
+                          "設定は保存しました。次にログインしたときから始まります。")
+                           .arg(QDir::toNativeSeparators(paths_.Program)),
+                       ErrorTitle(), MessageIcon::Warning);
     }
     QDialog::accept();
 }
@@ -127,8 +129,8 @@ Outcome IdleStartDialog::PutEntry(bool present) const {
 }
 
 QString IdleStartDialog::EntryFailure(bool present, const QString& reason) const {
-    return (present ? QStringLiteral("自動起動ファイルを作成できませんでした。\n%1\n%2")
-                    : QStringLiteral("自動起動ファイルを削除できませんでした。\n%1\n%2"))
+    return (present ? tr("自動起動ファイルを作成できませんでした。\n%1\n%2")
+                    : tr("自動起動ファイルを削除できませんでした。\n%1\n%2"))
         .arg(QDir::toNativeSeparators(IdleAutostartEntryPath(paths_.AutostartFolder)), reason);
 }
 

@@ -1,7 +1,13 @@
 // The texts of the settings window's list: file names and the modified mark.
 #include "editor/ListItemText.h"
 
+#include <QCoreApplication>
+
 namespace zeto {
+
+QString ModifiedMark() {
+    return QCoreApplication::translate("zeto::ListItemText", "(更新)");
+}
 
 QString FileNameOf(const QString& path) {
     const qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
@@ -9,7 +15,8 @@ QString FileNameOf(const QString& path) {
 }
 
 QString ListItemText(const DisplaySetting& record) {
-    return record.FilePath.isEmpty() ? QStringLiteral("初期設定") : FileNameOf(record.FilePath);
+    return record.FilePath.isEmpty() ? QCoreApplication::translate("zeto::ListItemText", "初期設定")
+                                     : FileNameOf(record.FilePath);
 }
 
 }  // namespace zeto

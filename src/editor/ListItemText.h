@@ -8,7 +8,7 @@
 namespace zeto {
 
 // Appended to a list item while its record has unsaved changes.
-inline const QString kModifiedMark = QStringLiteral("(更新)");
+QString ModifiedMark();
 
 // The part of `path` after its last separator; empty when it has none.
 QString FileNameOf(const QString& path);

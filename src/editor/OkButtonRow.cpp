@@ -1,6 +1,7 @@
 // The "OK" (and "キャンセル") button row the settings window's dialogs end with.
 #include "editor/OkButtonRow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,7 +20,7 @@ QHBoxLayout* OkButtonRow(QDialog& dialog) {
 }
 
 QHBoxLayout* OkCancelButtonRow(QDialog& dialog) {
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("zeto::OkButtonRow", "キャンセル"));
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QHBoxLayout* row = OkButtonRow(dialog);

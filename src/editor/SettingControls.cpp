@@ -31,9 +31,18 @@ namespace zeto {
 
 namespace {
 
-const QString kFolderBrowserTitle = QStringLiteral("ﾌｫﾙﾀﾞを選択してください");
-const QString kRandomCaption = QStringLiteral("ランダム");
-const QString kBrowseCaption = QStringLiteral("参照");
+QString FolderBrowserTitle() {
+    return SettingControls::tr("ﾌｫﾙﾀﾞを選択してください");
+}
+
+QString RandomCaption() {
+    return SettingControls::tr("ランダム");
+}
+
+QString BrowseCaption() {
+    return SettingControls::tr("参照");
+}
+
 // Pixels; the colour buttons show only their colour.
 constexpr QSize kColorButtonSize(28, 20);
 
@@ -126,47 +135,46 @@ SettingControls::SettingControls(EditedRecord& record, const QString& programFol
 
 void SettingControls::BuildControls() {
     dataFileBox_ = Named(new TextBox, QStringLiteral("txtDataFile"));
-    dataFileButton_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdDataFile"));
-    playSoundCheck_ = Named(new QCheckBox(QStringLiteral("音をならす")), QStringLiteral("chkPlay"));
+    dataFileButton_ = Named(new QPushButton(BrowseCaption()), QStringLiteral("cmdDataFile"));
+    playSoundCheck_ = Named(new QCheckBox(tr("音をならす")), QStringLiteral("chkPlay"));
     soundFolderBox_ = Named(new TextBox, QStringLiteral("txtFolda"));
-    soundFolderButton_ = Named(new QPushButton(kBrowseCaption), QStringLiteral("cmdFolda"));
-    fontButton_ =
-        Named(new QPushButton(QStringLiteral("表示文字のフォント")), QStringLiteral("cmdFont"));
+    soundFolderButton_ = Named(new QPushButton(BrowseCaption()), QStringLiteral("cmdFolda"));
+    fontButton_ = Named(new QPushButton(tr("表示文字のフォント")), QStringLiteral("cmdFont"));
     waitBox_ = Named(new TextBox, QStringLiteral("txtWait"));
     for (int k = 0; k < static_cast<int>(colorButtons_.size()); ++k) {
         colorButtons_[k] = Named(new ColorButton, Indexed("cmdColor", k));
         colorButtons_[k]->setFixedSize(kColorButtonSize);
     }
     for (int k = 0; k < static_cast<int>(randomChecks_.size()); ++k) {
-        randomChecks_[k] = Named(new QCheckBox(kRandomCaption), Indexed("chkRandom", k));
+        randomChecks_[k] = Named(new QCheckBox(RandomCaption()), Indexed("chkRandom", k));
     }
 
-    const QString dataFile = QStringLiteral("データファイル");
-    const QString soundFolder = QStringLiteral("サウンドのあるフォルダ");
+    const QString dataFile = tr("データファイル");
+    const QString soundFolder = tr("サウンドのあるフォルダ");
     auto* files = new QGridLayout;
     files->setVerticalSpacing(3);
     files->addWidget(LabelFor(dataFile, dataFileBox_), 0, 0);
     files->addWidget(dataFileBox_, 0, 1);
     files->addWidget(dataFileButton_, 0, 2);
-    NameInRow(dataFileButton_, dataFile, kBrowseCaption);
+    NameInRow(dataFileButton_, dataFile, BrowseCaption());
     files->addWidget(playSoundCheck_, 1, 0);
     files->addWidget(LabelFor(soundFolder, soundFolderBox_), 2, 0);
     files->addWidget(soundFolderBox_, 2, 1);
     files->addWidget(soundFolderButton_, 2, 2);
-    NameInRow(soundFolderButton_, soundFolder, kBrowseCaption);
+    NameInRow(soundFolderButton_, soundFolder, BrowseCaption());
 
     auto* interval = new QHBoxLayout;
     interval->addStretch();
-    interval->addWidget(LabelFor(QStringLiteral("表示間隔"), waitBox_));
+    interval->addWidget(LabelFor(tr("表示間隔"), waitBox_));
     interval->addSpacing(4);
     waitBox_->setMaximumWidth(60);
     interval->addWidget(waitBox_);
-    const QString unit = QStringLiteral("ミリ秒");
+    const QString unit = tr("ミリ秒");
     interval->addWidget(new QLabel(unit));
-    NameInRow(waitBox_, QStringLiteral("表示間隔"), unit);
+    NameInRow(waitBox_, tr("表示間隔"), unit);
     files->addLayout(interval, 1, 1, 1, 2);
 
-    const QString background = QStringLiteral("背景の色");
+    const QString background = tr("背景の色");
     auto* fontAndBackground = new QHBoxLayout;
     fontAndBackground->addWidget(fontButton_);
     fontAndBackground->addStretch();
@@ -174,7 +182,7 @@ void SettingControls::BuildControls() {
     fontAndBackground->addWidget(colorButtons_[0]);
     NameInRow(colorButtons_[0], background);
     fontAndBackground->addWidget(randomChecks_[0]);
-    NameInRow(randomChecks_[0], background, kRandomCaption);
+    NameInRow(randomChecks_[0], background, RandomCaption());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -194,33 +202,29 @@ QPushButton* SettingControls::DigitColorsButton(DisplayMode mode) const {
 
 // The frame "表示文字の設定": one character at a time, or tiled with its colour rule and erasing.
 QWidget* SettingControls::BuildDisplayFrame() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("表示文字の設定")), QStringLiteral("fraWord"));
-    oneByOneOption_ =
-        Named(new QRadioButton(QStringLiteral("1文字づつ表示する")), QStringLiteral("optWord0"));
-    gridOption_ =
-        Named(new QRadioButton(QStringLiteral("数字を敷き詰める")), QStringLiteral("optWord1"));
+    auto* frame = Named(new QGroupBox(tr("表示文字の設定")), QStringLiteral("fraWord"));
+    oneByOneOption_ = Named(new QRadioButton(tr("1文字づつ表示する")), QStringLiteral("optWord0"));
+    gridOption_ = Named(new QRadioButton(tr("数字を敷き詰める")), QStringLiteral("optWord1"));
     auto* wordGroup = new QButtonGroup(frame);
     wordGroup->addButton(oneByOneOption_);
     wordGroup->addButton(gridOption_);
     KeepTabStopOnSelectedOption(*wordGroup);
-    gridDigitsButton_ =
-        Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdNumber0"));
+    gridDigitsButton_ = Named(new QPushButton(tr("設定")), QStringLiteral("cmdNumber0"));
     oneByOneDigitsButton_ =
-        Named(new QPushButton(QStringLiteral("数字の色の設定")), QStringLiteral("cmdNumber1"));
-    eraseCheck_ =
-        Named(new QCheckBox(QStringLiteral("一定文字数表示したら消す")), QStringLiteral("chkOff"));
-    eraseButton_ = Named(new QPushButton(QStringLiteral("設定")), QStringLiteral("cmdOff"));
+        Named(new QPushButton(tr("数字の色の設定")), QStringLiteral("cmdNumber1"));
+    eraseCheck_ = Named(new QCheckBox(tr("一定文字数表示したら消す")), QStringLiteral("chkOff"));
+    eraseButton_ = Named(new QPushButton(tr("設定")), QStringLiteral("cmdOff"));
 
     auto* oneByOne = new QHBoxLayout;
     oneByOne->addWidget(oneByOneOption_);
     oneByOne->addStretch();
     oneByOne->addWidget(oneByOneDigitsButton_);
     oneByOne->addWidget(randomChecks_[kRandomOneByOneDigits]);
-    NameInRow(randomChecks_[kRandomOneByOneDigits], oneByOneOption_->text(), kRandomCaption);
+    NameInRow(randomChecks_[kRandomOneByOneDigits], oneByOneOption_->text(), RandomCaption());
 
-    const std::array<QString, 5> gradCaptions{
-        QString(), QStringLiteral("横のグラデーション"), QStringLiteral("縦のグラデーション"),
-        QStringLiteral("斜めのグラデーション"), QStringLiteral("数字によって色を変える")};
+    const std::array<QString, 5> gradCaptions{QString(), tr("横のグラデーション"),
+                                              tr("縦のグラデーション"), tr("斜めのグラデーション"),
+                                              tr("数字によって色を変える")};
     auto* grid = new QFrame;
     grid->setObjectName(QStringLiteral("fraGrad"));
     grid->setFrameShape(QFrame::StyledPanel);
@@ -236,22 +240,20 @@ QWidget* SettingControls::BuildDisplayFrame() {
     KeepTabStopOnSelectedOption(*ruleGroup_);
     for (const ColorRule rule : kGradientRules) {
         const int k = static_cast<int>(rule);
-        ruleLabels_[k] = Named(new QLabel(QStringLiteral("から")), Indexed("lblGrad", k));
+        ruleLabels_[k] = Named(new QLabel(tr("から")), Indexed("lblGrad", k));
         gridLayout->addWidget(colorButtons_[GradientStartSlot(rule)], k - 1, 1);
         gridLayout->addWidget(ruleLabels_[k], k - 1, 2, Qt::AlignCenter);
         gridLayout->addWidget(colorButtons_[GradientEndSlot(rule)], k - 1, 3);
         gridLayout->addWidget(randomChecks_[RandomSlotOf(rule)], k - 1, 4);
-        NameInRow(colorButtons_[GradientStartSlot(rule)], gradCaptions[k],
-                  QStringLiteral("始めの色"));
-        NameInRow(colorButtons_[GradientEndSlot(rule)], gradCaptions[k],
-                  QStringLiteral("終わりの色"));
-        NameInRow(randomChecks_[RandomSlotOf(rule)], gradCaptions[k], kRandomCaption);
+        NameInRow(colorButtons_[GradientStartSlot(rule)], gradCaptions[k], tr("始めの色"));
+        NameInRow(colorButtons_[GradientEndSlot(rule)], gradCaptions[k], tr("終わりの色"));
+        NameInRow(randomChecks_[RandomSlotOf(rule)], gradCaptions[k], RandomCaption());
     }
     const QString digitColors = gradCaptions[static_cast<std::size_t>(ColorRule::DigitColors)];
     gridLayout->addWidget(gridDigitsButton_, 3, 1, 1, 3);
     NameInRow(gridDigitsButton_, digitColors, gridDigitsButton_->text());
     gridLayout->addWidget(randomChecks_[kRandomGridDigits], 3, 4);
-    NameInRow(randomChecks_[kRandomGridDigits], digitColors, kRandomCaption);
+    NameInRow(randomChecks_[kRandomGridDigits], digitColors, RandomCaption());
     gridLayout->addWidget(eraseCheck_, 4, 0);
     gridLayout->addWidget(eraseButton_, 4, 1, 1, 3);
     NameInRow(eraseButton_, eraseCheck_->text(), eraseButton_->text());
@@ -406,8 +408,8 @@ void SettingControls::OnFontClicked() {
 }
 
 void SettingControls::OnDataFileClicked() {
-    const QString path = dialogs_.ShowOpen({QStringLiteral("開く"), programFolder_, QString(),
-                                            QStringLiteral("ZETOデータファイル(*.txt)|*.txt")});
+    const QString path = dialogs_.ShowOpen(
+        {tr("開く"), programFolder_, QString(), tr("ZETOデータファイル(*.txt)|*.txt")});
     // Stored at once through the box's own check, as leaving the box would, so the record and
     // the preview follow the choice.
     if (!path.isEmpty()) {
@@ -418,7 +420,7 @@ void SettingControls::OnDataFileClicked() {
 
 // The folder goes into the box bare; the box's check adds the final separator.
 void SettingControls::OnSoundFolderClicked() {
-    const QString folder = dialogs_.BrowseForFolder(kFolderBrowserTitle);
+    const QString folder = dialogs_.BrowseForFolder(FolderBrowserTitle());
     if (!folder.isEmpty()) {
         soundFolderBox_->setText(folder);
     }
@@ -441,15 +443,14 @@ void SettingControls::CheckDataFile() {
         record_.Store([&path](DisplaySetting& record) { record.DataFile = path; });
         return;
     }
-    messages_.Show(QStringLiteral("データファイルが存在しません。"), QStringLiteral("エラー"),
-                   MessageIcon::Error);
+    messages_.Show(tr("データファイルが存在しません。"), ErrorTitle(), MessageIcon::Error);
 }
 
 void SettingControls::CheckWait() {
     const std::optional<std::int16_t> wait = ParseWholeNumber(waitBox_->text());
     if (!wait || *wait < 0) {
-        messages_.Show(QStringLiteral("表示間隔の値がおかしいです。適当な値に訂正してください。"),
-                       QStringLiteral("表示間隔"), MessageIcon::Warning);
+        messages_.Show(tr("表示間隔の値がおかしいです。適当な値に訂正してください。"),
+                       tr("表示間隔"), MessageIcon::Warning);
         return;
     }
     waitBox_->ShowChecked(QString::number(*wait));
@@ -461,14 +462,13 @@ void SettingControls::CheckSoundFolderBox() {
     soundFolderBox_->ShowChecked(check.trimmed);
     switch (check.outcome) {
         case SoundFolderCheck::Outcome::Empty:
-            messages_.Show(QStringLiteral("サウンドファイルが存在しません。"),
-                           QStringLiteral("エラー"), MessageIcon::Error);
+            messages_.Show(tr("サウンドファイルが存在しません。"), ErrorTitle(),
+                           MessageIcon::Error);
             OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::MissingSound:
-            messages_.Show(
-                QStringLiteral("サウンドファイル%1.wavが存在しません。").arg(check.missingDigit),
-                QStringLiteral("見つかりません。"), MessageIcon::Warning);
+            messages_.Show(tr("サウンドファイル%1.wavが存在しません。").arg(check.missingDigit),
+                           tr("見つかりません。"), MessageIcon::Warning);
             OnSoundFolderClicked();
             return;
         case SoundFolderCheck::Outcome::Usable:

@@ -89,7 +89,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
       preview_(preview),
       testRun_(testRun) {
     setObjectName(QStringLiteral("SettingsWindow"));
-    setWindowTitle(QStringLiteral("設定"));
+    setWindowTitle(tr("設定"));
     // No minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -124,7 +124,7 @@ SettingsWindow::SettingsWindow(AppState& state, Dialogs& dialogs, MessageBoxes& 
 
     connect(record_, &EditedRecord::MarkedModified, this, [this](int index) {
         if (index < fileList_->count()) {
-            SetItemText(index, ItemText(index) + kModifiedMark);
+            SetItemText(index, ItemText(index) + ModifiedMark());
         }
     });
     connect(record_, &EditedRecord::Changed, this,
@@ -147,8 +147,8 @@ SettingsWindow::~SettingsWindow() {
 void SettingsWindow::PlacePreview() {
     QWidget* miniature = preview_.Widget();
     miniature->setObjectName(QStringLiteral("picPreview"));
-    miniature->setAccessibleName(QStringLiteral("プレビュー"));
-    miniature->setAccessibleDescription(QStringLiteral("編集中の設定を音なしで表示するプレビュー"));
+    miniature->setAccessibleName(tr("プレビュー"));
+    miniature->setAccessibleDescription(tr("編集中の設定を音なしで表示するプレビュー"));
     miniature->setFocusPolicy(Qt::TabFocus);
     miniature->installEventFilter(this);
     miniature->setFixedSize(PreviewSize());
@@ -180,8 +180,7 @@ void SettingsWindow::OnPreviewToggled(bool shown) {
     ShowPreview(shown);
     const Outcome written = WritePreviewShown(ConfigurationFile(state_), shown);
     if (written.Failed()) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("プレビューの表示"), state_,
-                                  written.Reason());
+        ShowConfigurationNotSaved(messages_, tr("プレビューの表示"), state_, written.Reason());
     }
 }
 
@@ -250,8 +249,7 @@ void SettingsWindow::MoveToLastPlace() {
 void SettingsWindow::SaveWindowPlace() {
     const Outcome written = WriteWindowPlace(ConfigurationFile(state_), pos());
     if (written.Failed()) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("ウィンドウの位置"), state_,
-                                  written.Reason());
+        ShowConfigurationNotSaved(messages_, tr("ウィンドウの位置"), state_, written.Reason());
     }
 }
 
@@ -315,11 +313,11 @@ QWidget* SettingsWindow::BuildListArea() {
     fileList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     fileList_->setMinimumHeight(kListMinimumHeight);
     fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    addFileButton_ = new QPushButton(QStringLiteral("追加"));
+    addFileButton_ = new QPushButton(tr("追加"));
     addFileButton_->setObjectName(QStringLiteral("cmdAddFile"));
-    orderOptions_[0] = new QRadioButton(QStringLiteral("現在表示順に表示"));
+    orderOptions_[0] = new QRadioButton(tr("現在表示順に表示"));
     orderOptions_[0]->setObjectName(QStringLiteral("optRandom0"));
-    orderOptions_[1] = new QRadioButton(QStringLiteral("ランダムに表示"));
+    orderOptions_[1] = new QRadioButton(tr("ランダムに表示"));
     orderOptions_[1]->setObjectName(QStringLiteral("optRandom1"));
 
     auto* area = new QWidget;
@@ -338,15 +336,14 @@ QWidget* SettingsWindow::BuildListArea() {
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(2);
-    auto* listLabel = new QLabel(QStringLiteral("表示するファイル一覧"));
+    auto* listLabel = new QLabel(tr("表示するファイル一覧"));
     // Screen readers name the list after its label.
     listLabel->setBuddy(fileList_);
     fileList_->setAccessibleName(listLabel->text());
     layout->addWidget(listLabel, 0, 0, 1, 2);
     layout->addWidget(fileList_, 1, 0);
     layout->addLayout(side, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("右クリックでポップアップメニューが現れます。")), 2,
-                      0, 1, 2);
+    layout->addWidget(new QLabel(tr("右クリックでポップアップメニューが現れます。")), 2, 0, 1, 2);
 
     connect(fileList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -377,36 +374,34 @@ void SettingsWindow::ShowListMenu(const QPoint& position) {
 }
 
 void SettingsWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(AddAction(file, QStringLiteral("一覧を初期化(&N)"), "mnuNew",
-                      QKeySequence(Qt::CTRL | Qt::Key_N)),
+    connect(AddAction(file, tr("一覧を初期化(&N)"), "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &SettingsWindow::ResetList);
     file->addSeparator();
-    connect(AddAction(file, QStringLiteral("初期設定ファイルを追加(&F)"), "mnuAddDefault"),
-            &QAction::triggered, this, &SettingsWindow::AddDefaultRecord);
-    connect(AddAction(file, QStringLiteral("設定ファイルを追加(&O)..."), "mnuOpen",
+    connect(AddAction(file, tr("初期設定ファイルを追加(&F)"), "mnuAddDefault"), &QAction::triggered,
+            this, &SettingsWindow::AddDefaultRecord);
+    connect(AddAction(file, tr("設定ファイルを追加(&O)..."), "mnuOpen",
                       QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &SettingsWindow::AddSettingsFile);
-    connect(AddAction(file, QStringLiteral("選択ファイルを削除(&D)"), "mnuDelete"),
-            &QAction::triggered, this, &SettingsWindow::DeleteSelected);
+    connect(AddAction(file, tr("選択ファイルを削除(&D)"), "mnuDelete"), &QAction::triggered, this,
+            &SettingsWindow::DeleteSelected);
     file->addSeparator();
-    connect(AddAction(file, QStringLiteral("選択ファイルを保存(&S)"), "mnuSave",
+    connect(AddAction(file, tr("選択ファイルを保存(&S)"), "mnuSave",
                       QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &SettingsWindow::SaveSelected);
-    connect(AddAction(file, QStringLiteral("すべて保存(&A)"), "mnuSaveAll",
-                      QKeySequence(Qt::CTRL | Qt::Key_A)),
+    connect(AddAction(file, tr("すべて保存(&A)"), "mnuSaveAll", QKeySequence(Qt::CTRL | Qt::Key_A)),
             &QAction::triggered, this, &SettingsWindow::SaveAll);
     file->addSeparator();
-    connect(AddAction(file, QStringLiteral("スクリーンセーバーの表示(&D)"), "mnuShow",
+    connect(AddAction(file, tr("スクリーンセーバーの表示(&D)"), "mnuShow",
                       QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, &SettingsWindow::ShowScreenSaver);
     file->addSeparator();
-    connect(AddAction(file, QStringLiteral("ZETOの終了(&X)"), "mnuExit"), &QAction::triggered, this,
+    connect(AddAction(file, tr("ZETOの終了(&X)"), "mnuExit"), &QAction::triggered, this,
             &QWidget::close);
 
     BuildEditMenu();
-    QAction* soundMap = menuBar()->addAction(QStringLiteral("その他の設定(&S)"));
+    QAction* soundMap = menuBar()->addAction(tr("その他の設定(&S)"));
     soundMap->setObjectName(QStringLiteral("mnuSetting"));
     connect(soundMap, &QAction::triggered, this, [this] {
         SoundMapDialog dialog(state_, messages_, this);
@@ -415,53 +410,55 @@ void SettingsWindow::BuildMenus() {
             record_->AnnounceOutsideChange();
         }
     });
-    QAction* idleStart = menuBar()->addAction(QStringLiteral("自動起動の設定(&I)..."));
+    QAction* idleStart = menuBar()->addAction(tr("自動起動の設定(&I)..."));
     idleStart->setObjectName(QStringLiteral("mnuIdleStart"));
     connect(idleStart, &QAction::triggered, this, &SettingsWindow::OpenIdleStartDialog);
     BuildHelpMenu();
 
     // The list's pop-up menu; it never shows in the menu bar.
-    listMenu_ = new QMenu(QStringLiteral("リストボックス(&L)"), this);
+    listMenu_ = new QMenu(tr("リストボックス(&L)"), this);
     listMenu_->setObjectName(QStringLiteral("mnuListBox"));
-    connect(AddAction(listMenu_, QStringLiteral("ファイルを追加(&A)"), "mnuListAdd"),
-            &QAction::triggered, this, &SettingsWindow::AddSettingsFile);
-    connect(AddAction(listMenu_, QStringLiteral("ファイルを保存(&S)"), "mnuListSave"),
-            &QAction::triggered, this, &SettingsWindow::SaveSelected);
-    connect(AddAction(listMenu_, QStringLiteral("ファイルを削除(&D)"), "mnuListDelete"),
-            &QAction::triggered, this, &SettingsWindow::DeleteSelected);
+    connect(AddAction(listMenu_, tr("ファイルを追加(&A)"), "mnuListAdd"), &QAction::triggered, this,
+            &SettingsWindow::AddSettingsFile);
+    connect(AddAction(listMenu_, tr("ファイルを保存(&S)"), "mnuListSave"), &QAction::triggered,
+            this, &SettingsWindow::SaveSelected);
+    connect(AddAction(listMenu_, tr("ファイルを削除(&D)"), "mnuListDelete"), &QAction::triggered,
+            this, &SettingsWindow::DeleteSelected);
 }
 
 // Acts on whichever control has the focus when the command runs.
 void SettingsWindow::BuildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* cut = AddAction(edit, QStringLiteral("切り取り(&T)"), "mnuCut",
-                             QKeySequence(Qt::CTRL | Qt::Key_X));
-    QAction* copy = AddAction(edit, QStringLiteral("コピー(&C)"), "mnuCopy",
-                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* paste = AddAction(edit, QStringLiteral("貼り付け(&P)"), "mnuPaste",
-                               QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction* cut =
+        AddAction(edit, tr("切り取り(&T)"), "mnuCut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* copy =
+        AddAction(edit, tr("コピー(&C)"), "mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* paste =
+        AddAction(edit, tr("貼り付け(&P)"), "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(cut, &QAction::triggered, this, [] { CutText(QApplication::focusWidget()); });
     connect(copy, &QAction::triggered, this, [] { CopyText(QApplication::focusWidget()); });
     connect(paste, &QAction::triggered, this, [] { PasteText(QApplication::focusWidget()); });
     new ShortcutsBeforeTextBoxes(this, {cut, copy, paste});
 
     edit->addSeparator();
-    previewAction_ = AddAction(edit, QStringLiteral("プレビューを表示(&V)"), "mnuPreview");
+    previewAction_ = AddAction(edit, tr("プレビューを表示(&V)"), "mnuPreview");
     previewAction_->setCheckable(true);
     previewAction_->setChecked(ReadPreviewShown(ConfigurationFile(state_)));
     connect(previewAction_, &QAction::toggled, this, &SettingsWindow::OnPreviewToggled);
 }
 
 void SettingsWindow::BuildHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    // The documents are written in the interface's language: the translation names its own.
     connect(AddAction(help, QStringLiteral("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered,
-            this, [this] { OpenHelpDocument(QStringLiteral("readme.txt")); });
+            this, [this] { OpenHelpDocument(tr("readme.txt", "path in the program folder")); });
     connect(AddAction(help, QStringLiteral("help.htm(&H)..."), "mnuHelpDocument"),
-            &QAction::triggered, this, [this] { OpenHelpDocument(QStringLiteral("help.htm")); });
-    connect(AddAction(help, QStringLiteral("バージョン情報(&V)..."), "mnuAbout"),
-            &QAction::triggered, this, [this] {
+            &QAction::triggered, this,
+            [this] { OpenHelpDocument(tr("help.htm", "path in the program folder")); });
+    connect(AddAction(help, tr("バージョン情報(&V)..."), "mnuAbout"), &QAction::triggered, this,
+            [this] {
                 AboutBox about(this);
                 about.exec();
             });

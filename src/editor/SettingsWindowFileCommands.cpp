@@ -17,7 +17,9 @@ namespace zeto {
 
 namespace {
 
-const QString kSettingsFilter = QStringLiteral("ZETO設定ファイル(*.dat)|*.dat");
+QString SettingsFilter() {
+    return SettingsWindow::tr("ZETO設定ファイル(*.dat)|*.dat");
+}
 
 }  // namespace
 
@@ -35,14 +37,14 @@ void SettingsWindow::AddDefaultRecord() {
 }
 
 void SettingsWindow::AddSettingsFile() {
-    const QString path = dialogs_.ShowOpen(
-        {QStringLiteral("開く"), state_.SettingsFolder, QString(), kSettingsFilter});
+    const QString path =
+        dialogs_.ShowOpen({tr("開く"), state_.SettingsFolder, QString(), SettingsFilter()});
     if (path.isEmpty()) {
         return;
     }
     if (IsListed(state_, path)) {
-        messages_.Show(QStringLiteral("そのファイルはすでに一覧内に存在します。"),
-                       QStringLiteral("重複"), MessageIcon::Information);
+        messages_.Show(tr("そのファイルはすでに一覧内に存在します。"), tr("重複"),
+                       MessageIcon::Information);
         return;
     }
     DisplaySetting record;
@@ -104,8 +106,8 @@ void SettingsWindow::SaveFile(int i) {
     const QString previousPath = record.FilePath;
     const QString previousText = ItemText(i);
     if (record.FilePath.isEmpty()) {
-        const QString path = dialogs_.ShowSave(
-            {QStringLiteral("保存"), state_.SettingsFolder, QString(), kSettingsFilter});
+        const QString path =
+            dialogs_.ShowSave({tr("保存"), state_.SettingsFolder, QString(), SettingsFilter()});
         if (path.isEmpty()) {
             return;
         }
@@ -129,8 +131,7 @@ void SettingsWindow::SaveFile(int i) {
 bool SettingsWindow::SaveConfiguration() {
     const Outcome saved = SaveFileList(state_, orderOptions_[1]->isChecked());
     if (saved.Failed()) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_,
-                                  saved.Reason());
+        ShowConfigurationNotSaved(messages_, tr("設定ファイルの一覧"), state_, saved.Reason());
     }
     return saved.Ok();
 }

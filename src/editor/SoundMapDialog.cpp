@@ -25,13 +25,13 @@ constexpr int kNameBoxWidth = 120;
 SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
     setObjectName(QStringLiteral("SoundMapDialog"));
-    setWindowTitle(QStringLiteral("サウンドファイルの設定"));
+    setWindowTitle(tr("サウンドファイルの設定"));
     setModal(true);
 
-    auto* explanation = new QLabel(QStringLiteral(
-        "表示する文字と同じ名前のサウンドファイルが、選んだフォルダから鳴らされます。\n"
-        "ただし「.」はファイル名にできないので「point.wav」が鳴ります。\n"
-        "ここでは、表示する文字とサウンドファイルの名前が違う場合を設定します。"));
+    auto* explanation = new QLabel(
+        tr("表示する文字と同じ名前のサウンドファイルが、選んだフォルダから鳴らされます。\n"
+           "ただし「.」はファイル名にできないので「point.wav」が鳴ります。\n"
+           "ここでは、表示する文字とサウンドファイルの名前が違う場合を設定します。"));
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
@@ -44,7 +44,7 @@ SoundMapDialog::SoundMapDialog(const AppState& state, MessageBoxes& messages, QW
         soundNameBoxes_[r]->setObjectName(QStringLiteral("txtFile%1").arg(r));
         soundNameBoxes_[r]->setFixedWidth(kNameBoxWidth);
         rows->addWidget(characterBoxes_[r], r, 0);
-        rows->addWidget(new QLabel(QStringLiteral("の場合")), r, 1);
+        rows->addWidget(new QLabel(tr("の場合")), r, 1);
         rows->addWidget(soundNameBoxes_[r], r, 2);
         rows->addWidget(new QLabel(QStringLiteral(".wav")), r, 3);
         connect(characterBoxes_[r], &TextBox::CheckDue, this,
@@ -81,7 +81,7 @@ void SoundMapDialog::accept() {
     }
     const Outcome written = WriteSoundMap(ConfigurationFile(state_), rows);
     if (written.Failed()) {
-        ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_,
+        ShowConfigurationNotSaved(messages_, tr("サウンドファイルの設定"), state_,
                                   written.Reason());
         return;
     }

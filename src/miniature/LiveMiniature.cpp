@@ -1,6 +1,7 @@
 // The settings window's picture of the edited record running.
 #include "miniature/LiveMiniature.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,7 +28,7 @@ LiveMiniature::LiveMiniature(const AppState& state, Sound& lengths, RandomSource
       }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("プレビュー"));
+    setAccessibleName(QCoreApplication::translate("zeto::LiveMiniature", "プレビュー"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

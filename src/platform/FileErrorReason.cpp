@@ -1,6 +1,7 @@
 // Why a file could not be read or written, as a short Japanese sentence for messages.
 #include "platform/FileErrorReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -14,16 +15,19 @@ QString MissingPermission(const QString& path, FileAccess access) {
     const QFileInfo file(path);
     if (access == FileAccess::Read) {
         return file.exists() && !file.isReadable()
-                   ? QStringLiteral("ファイルを読み取る権限がありません。")
+                   ? QCoreApplication::translate("zeto::FileErrorReason",
+                                                 "ファイルを読み取る権限がありません。")
                    : QString();
     }
     if (file.exists() && !file.isWritable()) {
-        return QStringLiteral("ファイルに書き込む権限がありません。");
+        return QCoreApplication::translate("zeto::FileErrorReason",
+                                           "ファイルに書き込む権限がありません。");
     }
     // The new content is written beside the file and renamed over it.
     const QFileInfo folder(file.absolutePath());
     if (folder.isDir() && !folder.isWritable()) {
-        return QStringLiteral("フォルダー「%1」に書き込む権限がありません。")
+        return QCoreApplication::translate("zeto::FileErrorReason",
+                                           "フォルダー「%1」に書き込む権限がありません。")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     }
     return QString();
@@ -34,17 +38,20 @@ QString MissingPermission(const QString& path, FileAccess access) {
 QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::FileError error) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        return QStringLiteral("ファイルではなくフォルダーです。");
+        return QCoreApplication::translate("zeto::FileErrorReason",
+                                           "ファイルではなくフォルダーです。");
     }
     if (!info.dir().exists()) {
-        return QStringLiteral("フォルダー「%1」が見つかりません。")
+        return QCoreApplication::translate("zeto::FileErrorReason",
+                                           "フォルダー「%1」が見つかりません。")
             .arg(QDir::toNativeSeparators(info.path()));
     }
     if (access == FileAccess::Read && !info.exists()) {
-        return QStringLiteral("ファイルが見つかりません。");
+        return QCoreApplication::translate("zeto::FileErrorReason", "ファイルが見つかりません。");
     }
     if (info.exists() && !info.isFile()) {
-        return QStringLiteral("通常のファイルではありません。");
+        return QCoreApplication::translate("zeto::FileErrorReason",
+                                           "通常のファイルではありません。");
     }
     const QString permission = MissingPermission(path, access);
     if (!permission.isEmpty()) {
@@ -52,17 +59,23 @@ QString FileErrorReason(const QString& path, FileAccess access, QFileDevice::Fil
     }
     switch (error) {
         case QFileDevice::ResourceError:
-            return QStringLiteral("ディスクの空きかシステムの資源が足りません。");
+            return QCoreApplication::translate("zeto::FileErrorReason",
+                                               "ディスクの空きかシステムの資源が足りません。");
         case QFileDevice::ReadError:
-            return QStringLiteral("ファイルを読み取れませんでした。");
+            return QCoreApplication::translate("zeto::FileErrorReason",
+                                               "ファイルを読み取れませんでした。");
         case QFileDevice::WriteError:
-            return QStringLiteral("ファイルに書き込めませんでした。");
+            return QCoreApplication::translate("zeto::FileErrorReason",
+                                               "ファイルに書き込めませんでした。");
         case QFileDevice::RenameError:
-            return QStringLiteral("書き込んだ内容でファイルを置き換えられませんでした。");
+            return QCoreApplication::translate(
+                "zeto::FileErrorReason", "書き込んだ内容でファイルを置き換えられませんでした。");
         case QFileDevice::PermissionsError:
-            return QStringLiteral("ファイルの権限がありません。");
+            return QCoreApplication::translate("zeto::FileErrorReason",
+                                               "ファイルの権限がありません。");
         default:
-            return QStringLiteral("ファイルを開けませんでした。");
+            return QCoreApplication::translate("zeto::FileErrorReason",
+                                               "ファイルを開けませんでした。");
     }
 }
 
@@ -85,7 +98,8 @@ QFileDevice::FileError FileErrorOf(int error) {
 }
 
 QString FileTooLargeReason(qsizetype limitBytes) {
-    return QStringLiteral("ファイルが大きすぎます（%1 MB を超えています）。")
+    return QCoreApplication::translate("zeto::FileErrorReason",
+                                       "ファイルが大きすぎます（%1 MB を超えています）。")
         .arg(limitBytes / (1024 * 1024));
 }
 

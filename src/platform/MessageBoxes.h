@@ -1,6 +1,7 @@
 // Message boxes with an OK button: the only way the program reports a problem.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/Outcome.h"
@@ -8,6 +9,11 @@
 namespace zeto {
 
 enum class MessageIcon { Error, Warning, Information };
+
+// The title of a message box that reports a failure.
+inline QString ErrorTitle() {
+    return QCoreApplication::translate("zeto::MessageBoxes", "エラー");
+}
 
 class MessageBoxes {
 public:

@@ -1,6 +1,7 @@
 // Private profile (INI) files held in memory as lines grouped by section.
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <algorithm>
 #include <climits>
@@ -333,8 +334,9 @@ Outcome ProfileDocument::Save() {
         case LoadStatus::Read:
             break;
         case LoadStatus::TooLarge:
-            return Outcome::Failure(FileTooLargeReason(kReadLimit) +
-                                    QStringLiteral("ファイルは変更していません。"));
+            return Outcome::Failure(
+                FileTooLargeReason(kReadLimit) +
+                QCoreApplication::translate("zeto::Profile", "ファイルは変更していません。"));
         case LoadStatus::Failed:
             return Outcome::Failure(failure_);
     }

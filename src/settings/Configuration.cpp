@@ -1,6 +1,7 @@
 // Loading the start-up list from the configuration file and saving it back.
 #include "settings/Configuration.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cstdint>
 #include <limits>
@@ -95,7 +96,8 @@ Outcome SaveFileList(const AppState& state, bool randomOrderSelected) {
                                       QString::number(ToBit(randomOrderSelected)));
     Outcome saved = configuration.Save();
     if (!saved.Failed() && !stored) {
-        return Outcome::Failure(QStringLiteral("改行を含むパスは一覧に保存できません。"));
+        return Outcome::Failure(QCoreApplication::translate(
+            "zeto::Configuration", "改行を含むパスは一覧に保存できません。"));
     }
     return saved;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,13 +56,18 @@ QString FolderNotMadeReason(const QString& folder) {
     }
     const QString shown = QDir::toNativeSeparators(part.filePath());
     if (part.exists() && !part.isDir()) {
-        return QStringLiteral("「%1」がフォルダーではないので、フォルダーを作れません。")
+        return QCoreApplication::translate(
+                   "zeto::IdleAutostartEntry",
+                   "「%1」がフォルダーではないので、フォルダーを作れません。")
             .arg(shown);
     }
     if (part.exists() && !part.isWritable()) {
-        return QStringLiteral("フォルダー「%1」に書き込む権限がありません。").arg(shown);
+        return QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                           "フォルダー「%1」に書き込む権限がありません。")
+            .arg(shown);
     }
-    return QStringLiteral("フォルダー「%1」を作れませんでした。")
+    return QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                       "フォルダー「%1」を作れませんでした。")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -124,20 +130,26 @@ Outcome RemoveIdleAutostartEntry(const QString& folder) {
     if (::lstat(path.constData(), &status) != 0) {
         return errno == ENOENT || errno == ENOTDIR
                    ? Outcome::Success()
-                   : Outcome::Failure(QStringLiteral("ファイルを調べられませんでした。"));
+                   : Outcome::Failure(QCoreApplication::translate(
+                         "zeto::IdleAutostartEntry", "ファイルを調べられませんでした。"));
     }
     if (S_ISDIR(status.st_mode)) {
-        return Outcome::Failure(QStringLiteral("ファイルではなくフォルダーです。"));
+        return Outcome::Failure(QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                                            "ファイルではなくフォルダーです。"));
     }
     if (!S_ISREG(status.st_mode)) {
-        return Outcome::Failure(QStringLiteral("通常のファイルではありません。"));
+        return Outcome::Failure(QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                                            "通常のファイルではありません。"));
     }
     if (::unlink(path.constData()) != 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
-            return Outcome::Failure(QStringLiteral("フォルダー「%1」に書き込む権限がありません。")
-                                        .arg(QDir::toNativeSeparators(folder)));
+            return Outcome::Failure(
+                QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                            "フォルダー「%1」に書き込む権限がありません。")
+                    .arg(QDir::toNativeSeparators(folder)));
         }
-        return Outcome::Failure(QStringLiteral("ファイルを削除できませんでした。"));
+        return Outcome::Failure(QCoreApplication::translate("zeto::IdleAutostartEntry",
+                                                            "ファイルを削除できませんでした。"));
     }
     return Outcome::Success();
 }

@@ -1,6 +1,7 @@
 // Writing and reading settings files: 35 lines of text, numbers in fixed columns.
 #include "settings/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -100,9 +101,10 @@ QString SettingsText(const DisplaySetting& record) {
 // name of the first field holding one, or an empty string.
 QString FieldWithQuote(const DisplaySetting& record) {
     const std::array<std::pair<QString, QString>, 3> fields{{
-        {QStringLiteral("データファイル"), record.DataFile},
-        {QStringLiteral("サウンドフォルダー"), record.SoundFolder},
-        {QStringLiteral("フォント"), record.FontName},
+        {QCoreApplication::translate("zeto::SettingsFile", "データファイル"), record.DataFile},
+        {QCoreApplication::translate("zeto::SettingsFile", "サウンドフォルダー"),
+         record.SoundFolder},
+        {QCoreApplication::translate("zeto::SettingsFile", "フォント"), record.FontName},
     }};
     for (const auto& [name, text] : fields) {
         if (text.contains(QLatin1Char('"'))) {
@@ -113,7 +115,8 @@ QString FieldWithQuote(const DisplaySetting& record) {
 }
 
 QString WriteFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("設定ファイルを保存できませんでした。\n%1\n%2")
+    return QCoreApplication::translate("zeto::SettingsFile",
+                                       "設定ファイルを保存できませんでした。\n%1\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -221,10 +224,11 @@ Outcome WriteSettingsFile(const DisplaySetting& record, const QString& path) {
     };
     const QString quotedField = FieldWithQuote(record);
     if (!quotedField.isEmpty()) {
-        return fail(
-            QStringLiteral("%1の名前に二重引用符 (\") が含まれています。二重引用符は設定ファイルに"
-                           "保存できません。")
-                .arg(quotedField));
+        return fail(QCoreApplication::translate(
+                        "zeto::SettingsFile",
+                        "%1の名前に二重引用符 (\") が含まれています。二重引用符は設定ファイルに"
+                        "保存できません。")
+                        .arg(quotedField));
     }
     // A file read as CP932 stays CP932 while every character fits, so Windows still reads it.
     const Outcome written =
@@ -243,8 +247,10 @@ bool IsListed(const AppState& state, const QString& path) {
 Outcome ReadSettingsFile(DisplaySetting& record) {
     const FileContents contents = ReadRegularFile(record.FilePath, kSettingsFileLimit);
     const auto notOpened = [&](const QString& reason) {
-        return Outcome::Failure(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
-                                    .arg(QDir::toNativeSeparators(record.FilePath), reason));
+        return Outcome::Failure(
+            QCoreApplication::translate("zeto::SettingsFile",
+                                        "設定ファイルを開けませんでした。\n%1\n%2")
+                .arg(QDir::toNativeSeparators(record.FilePath), reason));
     };
     if (contents.Read.Failed()) {
         return notOpened(contents.Read.Reason());
@@ -253,8 +259,9 @@ Outcome ReadSettingsFile(DisplaySetting& record) {
     const DecodedText decoded = DecodeText(contents.Bytes);
     FieldReader reader(decoded.Text);
     if (reader.ReadText() != kKindWord) {
-        return Outcome::Failure(
-            QStringLiteral("このファイルはスクリーンセーバーZETOの設定ファイルではありません。"));
+        return Outcome::Failure(QCoreApplication::translate(
+            "zeto::SettingsFile",
+            "このファイルはスクリーンセーバーZETOの設定ファイルではありません。"));
     }
     // One that starts like a settings file is one, only too large to read.
     if (contents.Cut) {
@@ -262,8 +269,8 @@ Outcome ReadSettingsFile(DisplaySetting& record) {
     }
     record.FileEncoding = decoded.Encoding;
     if (!ReadFields(reader, record)) {
-        return Outcome::Partly(
-            QStringLiteral("途中でエラーが起きました。不適切な値である可能性があります。"));
+        return Outcome::Partly(QCoreApplication::translate(
+            "zeto::SettingsFile", "途中でエラーが起きました。不適切な値である可能性があります。"));
     }
     return Outcome::Success();
 }

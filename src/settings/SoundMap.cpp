@@ -1,6 +1,8 @@
 // Reading and writing the sound map in the configuration file.
 #include "settings/SoundMap.h"
 
+#include <QCoreApplication>
+
 #include "platform/Profile.h"
 #include "settings/Configuration.h"
 
@@ -49,7 +51,8 @@ Outcome WriteSoundMap(const QString& configurationFile, const SoundMapRows& rows
         stored &= configuration.SetString(kSection, SoundNameKey(r), rows[r].SoundName);
     }
     if (!stored) {
-        return Outcome::Failure(QStringLiteral("改行を含む値は保存できません。"));
+        return Outcome::Failure(
+            QCoreApplication::translate("zeto::SoundMap", "改行を含む値は保存できません。"));
     }
     return configuration.Save();
 }

@@ -5,9 +5,7 @@
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO
-mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
-program=$folder/zeto
+program_alone_in "$folder"
 mkfifo "$folder/fifo.dat" "$folder/fifo.txt"
 
 # A silent one-by-one setting showing the data text $1.

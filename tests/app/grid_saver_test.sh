@@ -4,9 +4,7 @@
 source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO
-mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
-program=$folder/zeto
+program_alone_in "$folder"
 
 # A silent grid setting of 48-point "8"s on navy, listed alone in ZETO.ini: the horizontal
 # gradient from black to red, the digit 8 of the grid in yellow.

@@ -2,13 +2,12 @@
 # Starts the real program under X: switches, the single running copy, messages at start-up.
 # Usage: program_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 
 # A fresh program folder per case, so ZETO.ini beside the program is the case's own.
 new_folder() {
   folder=$work/$1
-  mkdir -p "$folder"
-  cp "$program_source" "$folder/zeto"
-  program=$folder/zeto
+  program_alone_in "$folder"
 }
 
 # Switches that open nothing end the process at once.

@@ -4,9 +4,7 @@
 # A program folder $folder in $work with a copy of the program, $program, showing the setting.
 prepare_seven_folder() {
   folder=$work/ZETO
-  mkdir -p "$folder"
-  cp "$program_source" "$folder/zeto"
-  program=$folder/zeto
+  program_alone_in "$folder"
   seven_setting "$folder"
 }
 

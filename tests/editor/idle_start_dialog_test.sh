@@ -4,6 +4,7 @@
 # unticking it and OK remove the entry, and the watcher started meanwhile is gone by itself.
 # Usage: idle_start_dialog_test.sh PROGRAM SHOT_FOLDER EXPECTED_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 expected=$3
 
 # Opens the dialog from window $1 with its access key; prints the dialog's id.

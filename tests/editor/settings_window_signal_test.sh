@@ -5,6 +5,7 @@
 # not hold up the end, and one the close would show goes to standard error.
 # Usage: settings_window_signal_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 
 folder=$work/ZETO
 cp -r "$(dirname "$program_source")" "$folder"

@@ -4,6 +4,7 @@
 # through the menus, closes the window and reads the configuration.
 # Usage: settings_window_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 
 # Waits up to 5 seconds for the window titled exactly $1 to go; true when it did.
 gone() {

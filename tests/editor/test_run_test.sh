@@ -4,6 +4,7 @@
 # keyboard, Shift+Tab from the list to the preview and Return.
 # Usage: test_run_test.sh PROGRAM SHOT_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 
 # A window of the program as large as the whole screen, once one shows; false after 20 seconds.
 full_screen_window() {

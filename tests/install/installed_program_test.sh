@@ -6,6 +6,7 @@
 # start reads that ZETO.ini back, and ZETO_CONFIG_DIR names another folder.
 # Usage: installed_program_test.sh PROGRAM SHOT_FOLDER BUILD_FOLDER   (run in an X server)
 source "$(dirname "$0")/../x_session.sh" "$@"
+japanese_windows
 build=$3
 root=$work/root
 prefix=$root/usr
@@ -45,6 +46,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
 expected=(
   "x bin/zeto"
   "f share/zeto/zeto.txt" "f share/zeto/readme.txt" "f share/zeto/help.htm"
+  "f share/zeto/en/readme.txt" "f share/zeto/en/help.htm" "f share/zeto/translations/zeto_en.qm"
   "f share/zeto/japanese/Point.wav"
   "f share/applications/org.zeto.ZETO.desktop"
   "f share/metainfo/org.zeto.ZETO.metainfo.xml"

@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "platform/qt/JapaneseFonts.h"
-#include "platform/qt/QtJapaneseTexts.h"
+#include "platform/qt/QtOwnTexts.h"
 
 namespace zeto::test {
 
@@ -24,7 +24,7 @@ void EnsureQtApp() {
     new QApplication(argc, argv);
     SetUpJapaneseFonts();
     // As the program runs: with Qt's own texts in Japanese.
-    EXPECT_TRUE(LoadQtJapaneseTexts());
+    EXPECT_TRUE(LoadQtOwnTexts(QLocale(QLocale::Japanese)));
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -41,7 +41,7 @@ QStringList FacesWith(const QString& given) {
 FontDialog::FontDialog(const FontChoice& font, const FontPreview& preview, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("フォント"));
+    setWindowTitle(tr("フォント"));
 
     faces_ = new QComboBox;
     faces_->setObjectName(QStringLiteral("cboFontName"));
@@ -52,20 +52,20 @@ FontDialog::FontDialog(const FontChoice& font, const FontPreview& preview, QWidg
     size_->setRange(1, kLargestSize);
     size_->setValue(
         static_cast<int>(std::lround(std::clamp<double>(font.FontSize, 1, kLargestSize))));
-    bold_ = new QCheckBox(QStringLiteral("太字(&B)"));
+    bold_ = new QCheckBox(tr("太字(&B)"));
     bold_->setObjectName(QStringLiteral("chkBold"));
     bold_->setChecked(font.FontBold);
-    italic_ = new QCheckBox(QStringLiteral("斜体(&I)"));
+    italic_ = new QCheckBox(tr("斜体(&I)"));
     italic_->setObjectName(QStringLiteral("chkItalic"));
     italic_->setChecked(font.FontItalic);
     sample_ = new FontSample(preview);
     sample_->setObjectName(QStringLiteral("picSample"));
 
-    auto* faceLabel = new QLabel(QStringLiteral("フォント名(&F):"));
+    auto* faceLabel = new QLabel(tr("フォント名(&F):"));
     faceLabel->setBuddy(faces_);
-    auto* sizeLabel = new QLabel(QStringLiteral("サイズ(&S):"));
+    auto* sizeLabel = new QLabel(tr("サイズ(&S):"));
     sizeLabel->setBuddy(size_);
-    auto* style = new QGroupBox(QStringLiteral("スタイル"));
+    auto* style = new QGroupBox(tr("スタイル"));
     auto* styleLayout = new QHBoxLayout(style);
     styleLayout->addWidget(bold_);
     styleLayout->addWidget(italic_);
@@ -78,7 +78,7 @@ FontDialog::FontDialog(const FontChoice& font, const FontPreview& preview, QWidg
     choices->addWidget(size_, 1, 1, Qt::AlignLeft);
     choices->addWidget(style, 2, 0, 1, 2);
 
-    auto* sampleFrame = new QGroupBox(QStringLiteral("サンプル"));
+    auto* sampleFrame = new QGroupBox(tr("サンプル"));
     auto* sampleLayout = new QVBoxLayout(sampleFrame);
     sampleLayout->addWidget(sample_);
 
@@ -86,7 +86,7 @@ FontDialog::FontDialog(const FontChoice& font, const FontPreview& preview, QWidg
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
+    buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

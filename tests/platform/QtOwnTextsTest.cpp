@@ -1,5 +1,5 @@
-// Qt's own dialog texts in Japanese, and the font dialog's style preset under that translation.
-#include "platform/qt/QtJapaneseTexts.h"
+// Qt's own dialog texts in Japanese, as the program loads them in a Japanese session.
+#include "platform/qt/QtOwnTexts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -18,7 +18,7 @@
 namespace zeto {
 namespace {
 
-class QtJapaneseTextsTest : public test::QtTest {
+class QtOwnTextsTest : public test::QtTest {
 protected:
     // Runs `inspect` on the modal dialog once it is up, then closes it.
     static void WhenShown(std::function<void(QDialog&)> inspect) {
@@ -51,7 +51,7 @@ protected:
     QtDialogs dialogs;
 };
 
-TEST_F(QtJapaneseTextsTest, FileAndColourDialogsSpeakJapanese) {
+TEST_F(QtOwnTextsTest, FileAndColourDialogsSpeakJapanese) {
     QTemporaryDir folder;
     QStringList buttons;
     QStringList labels;
