@@ -1,8 +1,8 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
 # single-instance lock is the test's own), fail, ended_within, cycles_finished, visible_window,
-# shot_until, focus, shown, start_watched, how_it_ended, finish and the file writers of
-# settings_files.sh.
+# shot_until, focus, shown, start_watched, how_it_ended, copy_program, finish and the file
+# writers of settings_files.sh.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
@@ -14,6 +14,13 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
+
+# Copies the program into folder $1 as zeto, with the window modes' library it loads from beside
+# itself.
+copy_program() {
+  cp "$program_source" "$1/zeto"
+  cp "$(dirname "$program_source")"/libzeto-ui.so "$1/"
+}
 
 fail() {
   echo "FAIL: $*"

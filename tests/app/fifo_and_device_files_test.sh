@@ -6,7 +6,7 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO
 mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
+copy_program "$folder"
 program=$folder/zeto
 mkfifo "$folder/fifo.dat" "$folder/fifo.txt"
 

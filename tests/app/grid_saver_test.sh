@@ -5,7 +5,7 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 
 folder=$work/ZETO
 mkdir -p "$folder"
-cp "$program_source" "$folder/zeto"
+copy_program "$folder"
 program=$folder/zeto
 
 # A silent grid setting of 48-point "8"s on navy, listed alone in ZETO.ini: the horizontal

@@ -7,7 +7,7 @@ source "$(dirname "$0")/../x_session.sh" "$@"
 new_folder() {
   folder=$work/$1
   mkdir -p "$folder"
-  cp "$program_source" "$folder/zeto"
+  copy_program "$folder"
   program=$folder/zeto
 }
 

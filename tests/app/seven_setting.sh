@@ -5,7 +5,7 @@
 prepare_seven_folder() {
   folder=$work/ZETO
   mkdir -p "$folder"
-  cp "$program_source" "$folder/zeto"
+  copy_program "$folder"
   program=$folder/zeto
   seven_setting "$folder"
 }
