@@ -21,7 +21,9 @@ command -v ccache >/dev/null &&
 
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
+  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
+# The program's target builds the window modes' library it loads too.
 cmake --build "$folder" --target zeto
 (cd "$folder" && cpack -G DEB >/dev/null)
 ls "$(cd "$folder" && pwd)"/zeto_*.deb
