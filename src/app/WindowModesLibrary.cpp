@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "app/TerminalLanguage.h"
@@ -18,7 +19,7 @@ namespace {
 QString LibraryPath() {
     const QString folder = AppFolder();
     if (ThisProgramIsInstalled()) {
-        return folder + QStringLiteral(ZETO_INSTALLED_LIBRARY);
+        return QDir::cleanPath(folder + QStringLiteral(ZETO_INSTALLED_LIBRARY));
     }
     return folder + QStringLiteral(ZETO_LIBRARY_NAME);
 }
