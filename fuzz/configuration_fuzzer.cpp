@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZETO_FUZZ_CHECK(!state.Settings.empty());
 
     // A path with a line break cannot be stored, and the saver says so.
-    if (!SaveFileList(state, state.RandomOrder)) {
+    if (SaveFileList(state, state.RandomOrder).Failed()) {
         return 0;
     }
     AppState again;

@@ -8,13 +8,13 @@ using namespace zeto;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DisplaySetting read;
     read.FilePath = WriteScratchFile(QStringLiteral("input.dat"), ToBytes(data, size));
-    if (!ReadSettingsFile(read)) {
+    if (ReadSettingsFile(read).Failed()) {
         return 0;
     }
 
     const QString written = ScratchFolder() + QStringLiteral("written.dat");
     // A double quote in a text cannot be stored; the writer says so.
-    if (!WriteSettingsFile(read, written)) {
+    if (WriteSettingsFile(read, written).Failed()) {
         return 0;
     }
     DisplaySetting again;

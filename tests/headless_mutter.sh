@@ -1,15 +1,22 @@
 # A headless GNOME compositor (mutter) for the idle tests; sourced after x_session.sh.
 # start_mutter WIDTHxHEIGHT... starts mutter with a virtual monitor of each size in a session of
-# its own (desktop_session.sh: `"${desktop[@]}" COMMAND...` runs a command there). Ends the test
-# as skipped (77) when mutter is not installed.
+# its own (desktop_session.sh: `"${desktop[@]}" COMMAND...` runs a command there); restart_mutter
+# starts it again in the same session after it has ended, as GNOME on X11 restarts its shell.
+# Ends the test as skipped (77) when mutter is not installed.
 source "$(dirname "${BASH_SOURCE[0]}")/desktop_session.sh"
 
 start_mutter() {
   command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
-  local folder=$work/mutter size monitors=() deadline
-  start_desktop_session "$folder"
-  for size in "$@"; do monitors+=(--virtual-monitor "$size"); done
-  "${desktop[@]}" mutter --headless --wayland --no-x11 "${monitors[@]}" >"$work/mutter.log" 2>&1 &
+  local size
+  start_desktop_session "$work/mutter"
+  mutter_monitors=()
+  for size in "$@"; do mutter_monitors+=(--virtual-monitor "$size"); done
+  restart_mutter
+}
+
+restart_mutter() {
+  local folder=$work/mutter deadline
+  "${desktop[@]}" mutter --headless --wayland --no-x11 "${mutter_monitors[@]}" >"$work/mutter.log" 2>&1 &
   mutter_pid=$!
   deadline=$((SECONDS + 30))
   until [ -S "$folder/run/wayland-0" ] && "${desktop[@]}" dbus-send --session --print-reply \

@@ -33,7 +33,7 @@ WindowRun::WindowRun(AppState& state, QScreen* screen)
     : Window(screen),
       Services(Window),
       Saver{state, Window.DrawingSurface(), Services, Speaker, {}} {
-    Window.ShowAndFocus();
+    Window.ShowCovering(SaverWindow::Focus::Take);
 }
 
 }  // namespace zeto

@@ -26,7 +26,7 @@ public:
         SetDefaults(state_, 0);
         const QString original = state_.ProgramFolder + QStringLiteral("original.dat");
         state_.Settings[0].FilePath = original;
-        if (!WriteSettingsFile(state_.Settings[0], original)) {
+        if (WriteSettingsFile(state_.Settings[0], original).Failed()) {
             std::abort();
         }
         state_.Settings.assign(static_cast<std::size_t>(count), state_.Settings[0]);
@@ -38,7 +38,7 @@ public:
             }
             state_.Settings[static_cast<std::size_t>(i)].FilePath = path;
         }
-        if (!SaveFileList(state_, false)) {
+        if (SaveFileList(state_, false).Failed()) {
             std::abort();
         }
     }
@@ -76,7 +76,7 @@ void SaveList(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     AppState& state = FolderListing(count).State();
     for (auto _ : run) {
-        if (!SaveFileList(state, false)) {
+        if (SaveFileList(state, false).Failed()) {
             run.SkipWithError("the list was not saved");
         }
     }

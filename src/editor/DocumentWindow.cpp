@@ -37,7 +37,7 @@ bool Readable(const QString& path) {
 // The whole text, or nothing when the file cannot be read in full.
 std::optional<QString> ReadText(const QString& path) {
     const FileContents contents = ReadRegularFile(path, kLargestDocument);
-    if (!contents.Read || contents.Cut) {
+    if (contents.Read.Failed() || contents.Cut) {
         return std::nullopt;
     }
     return DecodeText(contents.Bytes).Text;

@@ -15,6 +15,10 @@ bool EditedRecord::HasRecord() const {
            static_cast<std::size_t>(state_.EditIndex) < state_.Settings.size();
 }
 
+bool EditedRecord::Editable() const {
+    return HasRecord() && loading_ == 0;
+}
+
 const DisplaySetting& EditedRecord::Record() const {
     return state_.Settings.at(static_cast<std::size_t>(state_.EditIndex));
 }
@@ -24,7 +28,7 @@ DisplaySetting& EditedRecord::Edited() {
 }
 
 void EditedRecord::Change(const std::function<void(DisplaySetting&)>& change) {
-    if (!HasRecord()) {
+    if (!Editable()) {
         return;
     }
     const bool changed = Apply(change);
@@ -35,7 +39,7 @@ void EditedRecord::Change(const std::function<void(DisplaySetting&)>& change) {
 }
 
 void EditedRecord::Store(const std::function<void(DisplaySetting&)>& store) {
-    if (HasRecord() && Apply(store)) {
+    if (Editable() && Apply(store)) {
         emit Changed(Record());
     }
 }
@@ -48,7 +52,7 @@ bool EditedRecord::Apply(const std::function<void(DisplaySetting&)>& change) {
 }
 
 void EditedRecord::MarkModified() {
-    if (!HasRecord() || Edited().Modified) {
+    if (!Editable() || Edited().Modified) {
         return;
     }
     Edited().Modified = true;

@@ -15,6 +15,19 @@ class EditedRecord : public QObject {
     Q_OBJECT
 
 public:
+    // Held while the controls are loaded with the record's values: what they report back then is
+    // the record's own, so nothing is stored, marked or announced.
+    class Loading {
+    public:
+        explicit Loading(EditedRecord& record) : record_(record) { ++record_.loading_; }
+        ~Loading() { --record_.loading_; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+    private:
+        EditedRecord& record_;
+    };
+
     explicit EditedRecord(AppState& state, QObject* parent = nullptr);
 
     // Edits record `index`, or none when the list has no such record.
@@ -44,11 +57,14 @@ signals:
     void Selected(int index);
 
 private:
+    // A record to change: one is edited and no Loading is held.
+    bool Editable() const;
     DisplaySetting& Edited();
     // True when a value differs after `change`.
     bool Apply(const std::function<void(DisplaySetting&)>& change);
 
     AppState& state_;
+    int loading_ = 0;
 };
 
 }  // namespace zeto

@@ -93,17 +93,17 @@ void IdleStartDialog::accept() {
     const IdleStartChoice choice{enabledBox_->isChecked(), waitBox_->value()};
     const bool hadEntry = HasIdleAutostartEntry(paths_.AutostartFolder);
     const Outcome entry = PutEntry(choice.Enabled);
-    if (!entry) {
+    if (entry.Failed()) {
         messages_.Show(EntryFailure(choice.Enabled, entry.Reason()), QStringLiteral("エラー"),
                        MessageIcon::Warning);
         return;
     }
     const Outcome kept = WriteIdleStartChoice(ConfigurationFile(state_), choice);
-    if (!kept) {
+    if (kept.Failed()) {
         QString reason = kept.Reason();
         if (hadEntry != choice.Enabled) {
             const Outcome undone = PutEntry(hadEntry);
-            if (!undone) {
+            if (undone.Failed()) {
                 reason += u'\n' + EntryFailure(hadEntry, undone.Reason());
             }
         }

@@ -290,6 +290,7 @@ QList<QWidget*> SettingControls::TabOrder() const {
 }
 
 void SettingControls::ShowRecord() {
+    const EditedRecord::Loading loading(record_);
     const DisplaySetting& record = record_.Record();
     dataFileBox_->ShowChecked(record.DataFile);
     playSoundCheck_->setChecked(record.PlaySound);

@@ -30,7 +30,8 @@ public:
     SettingControls(EditedRecord& record, const QString& programFolder, Dialogs& dialogs,
                     MessageBoxes& messages, QWidget* parent = nullptr);
 
-    // Loads the edited record into the controls.
+    // Loads the edited record into the controls, which is not editing it: the record is neither
+    // changed nor marked modified.
     void ShowRecord();
     // Stores the three text boxes by running their focus-leave checks: display interval, data
     // file, sound folder.

@@ -179,7 +179,7 @@ void SettingsWindow::ShowPreview(bool shown) {
 void SettingsWindow::OnPreviewToggled(bool shown) {
     ShowPreview(shown);
     const Outcome written = WritePreviewShown(ConfigurationFile(state_), shown);
-    if (!written) {
+    if (written.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("プレビューの表示"), state_,
                                   written.Reason());
     }
@@ -249,7 +249,7 @@ void SettingsWindow::MoveToLastPlace() {
 
 void SettingsWindow::SaveWindowPlace() {
     const Outcome written = WriteWindowPlace(ConfigurationFile(state_), pos());
-    if (!written) {
+    if (written.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("ウィンドウの位置"), state_,
                                   written.Reason());
     }
@@ -503,18 +503,11 @@ void SettingsWindow::SelectListItem(int row) {
     OnListSelected(row);
 }
 
-// Shows the record as it was: loading the controls marks it, so its mark is put back after.
 void SettingsWindow::OnListSelected(int row) {
     record_->Select(row);
-    if (!record_->HasRecord()) {
-        return;
+    if (record_->HasRecord()) {
+        controls_->ShowRecord();
     }
-    const bool modified = record_->Record().Modified;
-    controls_->ShowRecord();
-    if (!modified && ItemText(row).endsWith(kModifiedMark)) {
-        SetItemText(row, ItemText(row).chopped(kModifiedMark.size()));
-    }
-    state_.Settings[static_cast<std::size_t>(row)].Modified = modified;
 }
 
 // With no record there is nothing for the controls to change.

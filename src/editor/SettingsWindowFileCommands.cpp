@@ -49,7 +49,7 @@ void SettingsWindow::AddSettingsFile() {
     record.FilePath = path;
     const Outcome read = ReadSettingsFile(record);
     ShowReason(messages_, read);
-    if (read) {
+    if (!read.Failed()) {
         state_.Settings.push_back(record);
         fileList_->addItem(FileNameOf(path));
     }
@@ -118,7 +118,7 @@ void SettingsWindow::SaveFile(int i) {
     record.Modified = false;
     SetItemText(i, FileNameOf(record.FilePath));
     const Outcome written = WriteSettingsFile(record, record.FilePath);
-    if (!written) {
+    if (written.Failed()) {
         record.FilePath = previousPath;
         record.Modified = true;
         SetItemText(i, previousText);
@@ -128,7 +128,7 @@ void SettingsWindow::SaveFile(int i) {
 
 bool SettingsWindow::SaveConfiguration() {
     const Outcome saved = SaveFileList(state_, orderOptions_[1]->isChecked());
-    if (!saved) {
+    if (saved.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("設定ファイルの一覧"), state_,
                                   saved.Reason());
     }

@@ -80,7 +80,7 @@ void SoundMapDialog::accept() {
                                              soundNameBoxes_[r]->text()};
     }
     const Outcome written = WriteSoundMap(ConfigurationFile(state_), rows);
-    if (!written) {
+    if (written.Failed()) {
         ShowConfigurationNotSaved(messages_, QStringLiteral("サウンドファイルの設定"), state_,
                                   written.Reason());
         return;

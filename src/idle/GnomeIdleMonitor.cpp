@@ -25,9 +25,16 @@ GnomeIdleMonitor::GnomeIdleMonitor(QDBusConnection bus) : bus_(std::move(bus)) {
     // Mutter sends WatchFired to the watch's owner alone.
     bus_.connect(kService, kPath, kInterface, QStringLiteral("WatchFired"), this,
                  SLOT(OnWatchFired(uint)));
-    auto* owner =
-        new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForUnregistration, this);
+    auto* owner = new QDBusServiceWatcher(
+        kService, bus_,
+        QDBusServiceWatcher::WatchForUnregistration | QDBusServiceWatcher::WatchForRegistration,
+        this);
     connect(owner, &QDBusServiceWatcher::serviceUnregistered, this,
+            &GnomeIdleMonitor::OnMutterLeft);
+    connect(owner, &QDBusServiceWatcher::serviceRegistered, this, &GnomeIdleMonitor::OnMutterBack);
+    awayTooLong_.setSingleShot(true);
+    awayTooLong_.setInterval(kMutterReturnTime);
+    connect(&awayTooLong_, &QTimer::timeout, this,
             [this] { Fail(QStringLiteral("mutter left the session bus")); });
 }
 
@@ -38,7 +45,10 @@ GnomeIdleMonitor::~GnomeIdleMonitor() {
 }
 
 void GnomeIdleMonitor::Watch(std::chrono::milliseconds wait) {
-    Do(watches_.Watch(wait));
+    wait_ = wait;
+    watching_ = true;
+    if (!away_)
+        Do(watches_.Watch(wait));
 }
 
 void GnomeIdleMonitor::OnWatchFired(uint id) {
@@ -47,7 +57,7 @@ void GnomeIdleMonitor::OnWatchFired(uint id) {
 
 void GnomeIdleMonitor::Do(const MutterSteps& steps) {
     for (const MutterStep& step : steps) {
-        if (lost_)
+        if (lost_ || away_)
             return;
         switch (step.What) {
             case MutterStep::Kind::Idle:
@@ -88,8 +98,8 @@ void GnomeIdleMonitor::Call(const MutterStep& step) {
             bool number = false;
             const qulonglong value = reply.arguments().value(0).toULongLong(&number);
             if (w->isError() || !number) {
-                // Only a call of the current wait matters.
-                if (generation != watches_.Generation())
+                // Only a call of the current wait matters, and none made before mutter went.
+                if (generation != watches_.Generation() || away_)
                     return;
                 return Fail(method + QStringLiteral(": ") +
                             (w->isError() ? w->error().message() : reply.signature()));
@@ -104,6 +114,26 @@ void GnomeIdleMonitor::Call(const MutterStep& step) {
                     return Do(watches_.OnIdletime(generation, value));
             }
         });
+}
+
+void GnomeIdleMonitor::OnMutterLeft() {
+    if (lost_ || away_)
+        return;
+    qCInfo(gnomeIdleLog) << "mutter left the session bus; waiting for it to come back";
+    away_ = true;
+    watches_.Forget();
+    awayTooLong_.start();
+}
+
+void GnomeIdleMonitor::OnMutterBack() {
+    if (lost_ || !away_)
+        return;
+    qCInfo(gnomeIdleLog) << "mutter is back on the session bus";
+    away_ = false;
+    awayTooLong_.stop();
+    // Its watches went with it; the wait counts from now.
+    if (watching_)
+        Do(watches_.Watch(wait_));
 }
 
 void GnomeIdleMonitor::Fail(const QString& what) {

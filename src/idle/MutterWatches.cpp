@@ -22,6 +22,12 @@ MutterSteps MutterWatches::Stop() {
     return steps;
 }
 
+void MutterWatches::Forget() {
+    gone_before_ = generation_ + 1;
+    idle_watch_ = active_watch_ = 0;
+    first_count_ = first_on_its_way_ = idle_ = false;
+}
+
 MutterSteps MutterWatches::Watch(std::chrono::milliseconds wait) {
     MutterSteps steps = Stop();
     wait_ms_ = wait.count() > 0 ? std::uint64_t(wait.count()) : 0;
@@ -42,6 +48,8 @@ MutterSteps MutterWatches::OnIdletime(unsigned generation, std::uint64_t idle_ms
 }
 
 MutterSteps MutterWatches::OnIdleWatchAdded(unsigned generation, std::uint32_t id) {
+    if (generation < gone_before_)
+        return {};
     if (generation != generation_)
         return {Step(MutterStep::Kind::RemoveWatch, id)};
     // Answers come in the order of the calls: the first watch's before the plain one's.
@@ -54,6 +62,8 @@ MutterSteps MutterWatches::OnIdleWatchAdded(unsigned generation, std::uint32_t i
 }
 
 MutterSteps MutterWatches::OnActiveWatchAdded(unsigned generation, std::uint32_t id) {
+    if (generation < gone_before_)
+        return {};
     if (generation != generation_)
         return {Step(MutterStep::Kind::RemoveWatch, id)};
     active_watch_ = id;

@@ -29,6 +29,9 @@ public:
     MutterSteps Watch(std::chrono::milliseconds wait);
     // Removes the watches; answers to earlier calls count no more.
     MutterSteps Stop();
+    // Mutter left the bus and took its watches: none is removed, answers to calls made before
+    // count no more, nothing fires until the next Watch().
+    void Forget();
     // The generation the calls of the last Watch() belong to.
     unsigned Generation() const { return generation_; }
 
@@ -42,6 +45,8 @@ private:
 
     std::uint64_t wait_ms_ = 0;
     unsigned generation_ = 0;
+    // Calls of generations before this one went to a mutter that is gone.
+    unsigned gone_before_ = 0;
     std::uint32_t idle_watch_ = 0;
     std::uint32_t active_watch_ = 0;
     // The idle watch is the first one, counted from the Watch() call.

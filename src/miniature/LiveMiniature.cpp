@@ -12,13 +12,6 @@
 
 namespace zeto {
 
-namespace {
-
-// Until the widget knows its size.
-constexpr double kStartDotsPerInch = 96;
-
-}  // namespace
-
 LiveMiniature::LiveMiniature(const AppState& state, Sound& lengths, RandomSource::Clock clock,
                              QWidget* parent)
     : QWidget(parent),

@@ -17,7 +17,7 @@ public:
 
 // Shows the reason of an action that failed or was done only in part; nothing after a success.
 inline void ShowReason(MessageBoxes& messages, const Outcome& outcome) {
-    if (!outcome.Reason().isEmpty()) {
+    if (!outcome.Ok()) {
         messages.Show(outcome.Reason(), QStringLiteral("エラー"), MessageIcon::Warning);
     }
 }

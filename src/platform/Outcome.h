@@ -1,5 +1,5 @@
-// Whether an action on the user's files worked and, when it did not (or only in part), why, as a
-// Japanese sentence the caller shows.
+// Whether an action on the user's files was done in whole, in part or not at all and, unless in
+// whole, why, as a Japanese sentence the caller shows.
 #pragma once
 
 #include <QString>
@@ -9,20 +9,25 @@ namespace zeto {
 
 class [[nodiscard]] Outcome {
 public:
-    static Outcome Success() { return Outcome(true, QString()); }
-    static Outcome Failure(QString reason) { return Outcome(false, std::move(reason)); }
-    // Done, but not all of it: the reason says what the user should know.
-    static Outcome Partly(QString reason) { return Outcome(true, std::move(reason)); }
+    // Partly: what was done can be used (a settings file read up to a bad field), and the reason
+    // says what the user should know. Failed: nothing can be used.
+    enum class State { Done, Partly, Failed };
 
-    bool Ok() const { return ok_; }
-    explicit operator bool() const { return ok_; }
-    // Empty only after a full success.
+    static Outcome Success() { return Outcome(State::Done, QString()); }
+    static Outcome Partly(QString reason) { return Outcome(State::Partly, std::move(reason)); }
+    static Outcome Failure(QString reason) { return Outcome(State::Failed, std::move(reason)); }
+
+    State Result() const { return state_; }
+    // Done in whole.
+    bool Ok() const { return state_ == State::Done; }
+    bool Failed() const { return state_ == State::Failed; }
+    // Empty only when done in whole.
     const QString& Reason() const { return reason_; }
 
 private:
-    Outcome(bool ok, QString reason) : ok_(ok), reason_(std::move(reason)) {}
+    Outcome(State state, QString reason) : state_(state), reason_(std::move(reason)) {}
 
-    bool ok_;
+    State state_;
     QString reason_;
 };
 

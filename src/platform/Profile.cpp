@@ -88,7 +88,7 @@ ProfileDocument ProfileDocument::Load(const QString& path) {
     if (contents.NoFile) {
         return FromBytes(path, QByteArrayView());
     }
-    if (!contents.Read) {
+    if (contents.Read.Failed()) {
         ProfileDocument document = FromBytes(path, QByteArrayView());
         document.status_ = LoadStatus::Failed;
         document.failure_ = contents.Read.Reason();

@@ -30,16 +30,15 @@ QString SoundName(const std::array<SoundMapRow, 5>& soundMap, const QString& cha
     return character;
 }
 
-bool CharacterVoice::Begin(const QString& character) {
+void CharacterVoice::Begin(const QString& character) {
     if (!saver_.Record().PlaySound) {
         phase_ = Phase::Done;
-        return false;
+        return;
     }
     path_ = saver_.Record().SoundFolder + SoundName(saver_.Run.SoundMap, character) +
             QStringLiteral(".wav");
     phase_ = Phase::Trying;
     tries_ = 0;
-    return true;
 }
 
 StepDelay CharacterVoice::Step() {

@@ -21,10 +21,9 @@ class CharacterVoice {
 public:
     explicit CharacterVoice(SaverRun& saver) : saver_(saver) {}
 
-    // Starts with the first try of `character`'s sound when the record plays sounds; false when
-    // it does not. A sound may switch itself off and raise the interval, so the record is read at
-    // every character.
-    bool Begin(const QString& character);
+    // Starts with the first try of `character`'s sound when the record plays sounds. A sound may
+    // switch itself off and raise the interval, so the record is read at every character.
+    void Begin(const QString& character);
     // Tries, or waits for the sound to end; nothing once it has been heard or given up.
     [[nodiscard]] StepDelay Step();
 

@@ -54,7 +54,7 @@ long long GridRowCount(SaverRun& saver) {
     return static_cast<long long>(std::nearbyint(static_cast<double>(n - 1) + trail));
 }
 
-GridDisplay::GridDisplay(SaverRun& saver) : saver_(saver), voice_(saver) {
+GridDisplay::GridDisplay(SaverRun& saver) : saver_(saver), pause_(saver) {
     saver.Run.Grid.Clear();
     saver.Run.EraseX = 0;
     saver.Run.EraseY = 0;
@@ -63,6 +63,12 @@ GridDisplay::GridDisplay(SaverRun& saver) : saver_(saver), voice_(saver) {
 void GridDisplay::TakePen() {
     x_ = std::nearbyint(saver_.Screen.CurrentX());
     y_ = std::nearbyint(saver_.Screen.CurrentY());
+}
+
+void GridDisplay::EraseBehindPlace() {
+    if (saver_.Record().EraseOn) {
+        EraseBehind(saver_, position_);
+    }
 }
 
 StepDelay GridDisplay::Step() {
@@ -85,26 +91,15 @@ StepDelay GridDisplay::Step() {
                 }
                 // The display pen is taken before the erase step moves the surface pen.
                 TakePen();
-                phase_ = voice_.Begin(character) ? Phase::Speak : Phase::Erase;
+                pause_.Begin(character);
+                phase_ = Phase::Pause;
                 break;
             }
-            case Phase::Speak:
-                if (const StepDelay delay = voice_.Step()) {
+            case Phase::Pause:
+                if (const StepDelay delay = pause_.Step([this] { EraseBehindPlace(); })) {
                     return delay;
                 }
-                phase_ = Phase::Erase;
-                break;
-            case Phase::Erase:
-                if (saver_.Record().EraseOn) {
-                    EraseBehind(saver_, position_);
-                }
-                phase_ = Phase::Wait;
-                break;
-            case Phase::Wait:
                 phase_ = Phase::Next;
-                if (const StepDelay delay = IntervalAfterCharacter(saver_)) {
-                    return delay;
-                }
                 break;
             case Phase::Next:
                 if (++column_ > run.ColumnCount) {

@@ -1,7 +1,7 @@
 // The grid display: the text tiled over the screen row by row.
 #pragma once
 
-#include "saver/CharacterVoice.h"
+#include "saver/CharacterPause.h"
 #include "saver/RunState.h"
 #include "saver/Steps.h"
 
@@ -27,13 +27,15 @@ public:
     long long Shown() const { return shown_; }
 
 private:
-    enum class Phase { Draw, Speak, Erase, Wait, Next };
+    enum class Phase { Draw, Pause, Next };
 
     // Takes the display pen from the surface, rounded as each character's place is.
     void TakePen();
+    // Erases behind the place just shown, once its sound has been heard, where the record asks.
+    void EraseBehindPlace();
 
     SaverRun& saver_;
-    CharacterVoice voice_;
+    CharacterPause pause_;
     Phase phase_ = Phase::Draw;
     // Column (from 1) and row (from 0) of the place being shown, and its text position.
     long long column_ = 1;

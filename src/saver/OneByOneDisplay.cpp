@@ -31,7 +31,7 @@ PackedColor OneByOneColor(const SaverRun& saver, const QString& character) {
 
 OneByOneDisplay::OneByOneDisplay(SaverRun& saver)
     : saver_(saver),
-      voice_(saver),
+      pause_(saver),
       x0_(std::nearbyint(saver.Screen.ScaleWidth() / 2 - saver.Record().FontSize * 10.0)),
       y0_(std::nearbyint(saver.Screen.ScaleHeight() / 2 - saver.Record().FontSize * 10.0)) {}
 
@@ -49,20 +49,15 @@ StepDelay OneByOneDisplay::Step() {
                 screen.SetForeColor(OneByOneColor(saver_, character));
                 screen.DrawText(character, LineEnd::EndLine);
                 ++shown_;
-                phase_ = voice_.Begin(character) ? Phase::Speak : Phase::Wait;
+                pause_.Begin(character);
+                phase_ = Phase::Pause;
                 break;
             }
-            case Phase::Speak:
-                if (const StepDelay delay = voice_.Step()) {
+            case Phase::Pause:
+                if (const StepDelay delay = pause_.Step()) {
                     return delay;
                 }
-                phase_ = Phase::Wait;
-                break;
-            case Phase::Wait:
                 phase_ = Phase::Clear;
-                if (const StepDelay delay = IntervalAfterCharacter(saver_)) {
-                    return delay;
-                }
                 break;
             case Phase::Clear:
                 screen.Clear();

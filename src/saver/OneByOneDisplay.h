@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "saver/CharacterVoice.h"
+#include "saver/CharacterPause.h"
 #include "saver/RunState.h"
 #include "saver/Steps.h"
 
@@ -27,10 +27,10 @@ public:
     long long Shown() const { return shown_; }
 
 private:
-    enum class Phase { Draw, Speak, Wait, Clear };
+    enum class Phase { Draw, Pause, Clear };
 
     SaverRun& saver_;
-    CharacterVoice voice_;
+    CharacterPause pause_;
     // One point is 20 twips: the cell starts half the font size up and left of the centre.
     double x0_;
     double y0_;

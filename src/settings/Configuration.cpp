@@ -63,8 +63,9 @@ std::vector<Outcome> LoadConfiguration(AppState& state) {
             continue;
         }
         Outcome read = ReadSettingsFile(record);
-        const bool keep = read.Ok();
-        if (!read.Reason().isEmpty()) {
+        // A file read in part is kept with what was read; its reason is shown all the same.
+        const bool keep = !read.Failed();
+        if (!read.Ok()) {
             problems.push_back(std::move(read));
         }
         if (keep) {
@@ -93,7 +94,7 @@ Outcome SaveFileList(const AppState& state, bool randomOrderSelected) {
     stored &= configuration.SetString(kOrderSection, kOrderKey,
                                       QString::number(ToBit(randomOrderSelected)));
     Outcome saved = configuration.Save();
-    if (saved && !stored) {
+    if (!saved.Failed() && !stored) {
         return Outcome::Failure(QStringLiteral("改行を含むパスは一覧に保存できません。"));
     }
     return saved;

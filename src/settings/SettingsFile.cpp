@@ -229,7 +229,7 @@ Outcome WriteSettingsFile(const DisplaySetting& record, const QString& path) {
     // A file read as CP932 stays CP932 while every character fits, so Windows still reads it.
     const Outcome written =
         ReplaceFileContents(path, EncodeText(SettingsText(record), record.FileEncoding).Bytes);
-    if (!written) {
+    if (written.Failed()) {
         return fail(written.Reason());
     }
     return Outcome::Success();
@@ -246,7 +246,7 @@ Outcome ReadSettingsFile(DisplaySetting& record) {
         return Outcome::Failure(QStringLiteral("設定ファイルを開けませんでした。\n%1\n%2")
                                     .arg(QDir::toNativeSeparators(record.FilePath), reason));
     };
-    if (!contents.Read) {
+    if (contents.Read.Failed()) {
         return notOpened(contents.Read.Reason());
     }
 

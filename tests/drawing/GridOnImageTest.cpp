@@ -1,9 +1,6 @@
 // The grid and its erasing drawn on a real image: what is removed leaves no trace.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
 #include "fakes/StepDriver.h"
@@ -11,9 +8,8 @@
 #include "saver/Cycle.h"
 #include "saver/GridColors.h"
 #include "saver/GridDisplay.h"
-#include "settings/Defaults.h"
 #include "settings/PackedColors.h"
-#include "support/QtTestApp.h"
+#include "support/RecordFolderTest.h"
 
 namespace zeto::test {
 namespace {
@@ -30,34 +26,24 @@ int FirstRowNotOnly(const QImage& image, QRgb colour) {
     return image.height();
 }
 
-class GridOnImageTest : public QtTest {
+class GridOnImageTest : public RecordFolderTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
-        state.ProgramFolder = folder.path() + QLatin1Char('/');
-        state.SettingsFolder = state.ProgramFolder;
-        state.Settings.assign(1, DisplaySetting{});
-        SetDefaults(state, 0);
-        DisplaySetting& record = state.Settings[0];
-        record.DataFile = folder.filePath(QStringLiteral("pi.txt"));
+        RecordFolderTest::SetUp();
+        DisplaySetting& record =
+            AddRecord(QStringLiteral("pi.txt"),
+                      QByteArray("3.").append(QByteArray("14159265358979323846").repeated(200)));
         record.Mode = DisplayMode::Grid;
-        record.PlaySound = false;
         record.EraseOn = true;
         record.Wait = 0;
         record.FontSize = 14;
-        record.RandomFlags = {};
         record.Colors[0] = {0, 0, 128};
         record.ColorType = ColorRule::DigitColors;
         for (int i = 0; i < 10; ++i) {
             record.NumberColors[i] = {255, static_cast<std::int16_t>(25 * i), 0};
         }
-        QFile data(record.DataFile);
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(QByteArray("3.").append(QByteArray("14159265358979323846").repeated(200)));
     }
 
-    QTemporaryDir folder;
-    AppState state;
     ImageSurface surface{QSize(480, 320), 96};
     FakeHost host;
     FakeSound sound;

@@ -5,9 +5,6 @@
 #include <QtMath>
 #include <set>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "fakes/FakeHost.h"
 #include "fakes/FakeSound.h"
 #include "platform/qt/ImageSurface.h"
@@ -15,8 +12,7 @@
 #include "saver/Cycle.h"
 #include "saver/GridColors.h"
 #include "saver/GridDisplay.h"
-#include "settings/Defaults.h"
-#include "support/QtTestApp.h"
+#include "support/RecordFolderTest.h"
 
 namespace zeto::test {
 namespace {
@@ -26,20 +22,13 @@ struct GridSize {
     long long rows;
 };
 
-class PreviewGridTest : public QtTest {
+class PreviewGridTest : public RecordFolderTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
-        state.ProgramFolder = folder.path() + QLatin1Char('/');
-        state.Settings.assign(1, DisplaySetting{});
-        SetDefaults(state, 0);
-        DisplaySetting& record = state.Settings[0];
-        record.DataFile = folder.filePath(QStringLiteral("pi.txt"));
-        record.Mode = DisplayMode::Grid;
-        record.PlaySound = false;
-        QFile data(record.DataFile);
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        data.write(QByteArray("3.").append(QByteArray("1415926535").repeated(50)));
+        RecordFolderTest::SetUp();
+        AddRecord(QStringLiteral("pi.txt"),
+                  QByteArray("3.").append(QByteArray("1415926535").repeated(50)))
+            .Mode = DisplayMode::Grid;
     }
 
     // The grid the record lays out on the surface of a window of `window` on `screen`.
@@ -52,8 +41,6 @@ protected:
         return {saver.Run.ColumnCount, saver.Run.RowCount};
     }
 
-    QTemporaryDir folder;
-    AppState state;
     FakeHost host;
     FakeSound sound;
 };

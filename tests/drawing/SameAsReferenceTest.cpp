@@ -2,9 +2,7 @@
 // The area the surface hands the window must cover every pixel that changed.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cstring>
 #include <string>
 
@@ -19,8 +17,7 @@
 #include "saver/GridColors.h"
 #include "saver/GridDisplay.h"
 #include "saver/OneByOneDisplay.h"
-#include "settings/Defaults.h"
-#include "support/QtTestApp.h"
+#include "support/RecordFolderTest.h"
 
 namespace zeto::test {
 namespace {
@@ -60,24 +57,17 @@ struct RunCase {
     Erasing erasing = Erasing::None;
 };
 
-class SameAsReferenceTest : public QtTest {
+class SameAsReferenceTest : public RecordFolderTest {
 protected:
-    void SetUp() override {
-        QtTest::SetUp();
-        state.ProgramFolder = folder.path() + QLatin1Char('/');
-        state.SettingsFolder = state.ProgramFolder;
-    }
-
     // Runs one cycle of `c` on both surfaces at device pixel ratio `ratio`, comparing the pictures
     // and the window's copy at every event pump and at the end.
     void RunBoth(const RunCase& c, double ratio) {
-        state.Settings.assign(1, DisplaySetting{});
-        SetDefaults(state, 0);
-        DisplaySetting& record = state.Settings[0];
-        record.DataFile = folder.filePath(QStringLiteral("data.txt"));
-        record.PlaySound = false;
+        state.Settings.clear();
+        // Quoted, so tabs, line ends and commas in the text are characters too.
+        DisplaySetting& record =
+            AddRecord(QStringLiteral("data.txt"),
+                      QByteArray("\"") + QByteArray(c.look.text).repeated(12) + "\"");
         record.Wait = 0;
-        record.RandomFlags = {};
         record.FontName = QString::fromUtf8(c.look.face);
         record.FontSize = static_cast<std::int16_t>(c.look.points);
         record.FontBold = c.look.bold;
@@ -89,11 +79,6 @@ protected:
         record.SameSpeed = true;
         record.WordLine = 2;
         record.FadeSpeed = 10;
-        QFile data(record.DataFile);
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        // Quoted, so tabs, line ends and commas in the text are characters too.
-        data.write(QByteArray("\"") + QByteArray(c.look.text).repeated(12) + "\"");
-        data.close();
 
         const QSize logical = c.oneByOne ? QSize(640, 480) : QSize(320, 240);
         const SurfaceFit fit = FitSurface(logical, logical, 96, ratio);
@@ -149,8 +134,6 @@ protected:
         EXPECT_GT(comparisons, 10);
     }
 
-    QTemporaryDir folder;
-    AppState state;
     FakeHost host;
     FakeSound sound;
 };

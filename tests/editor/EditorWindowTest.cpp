@@ -65,7 +65,7 @@ DisplaySetting EditorWindowTest::ReadBack(const QString& path) {
     DisplaySetting record;
     record.FilePath = path;
     const Outcome read = ReadSettingsFile(record);
-    EXPECT_TRUE(read.Ok() && read.Reason().isEmpty()) << read.Reason().toStdString();
+    EXPECT_TRUE(read.Ok()) << read.Reason().toStdString();
     return record;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,7 @@ TEST_F(SettingsListTest, TheWindowOpensWhereItWasClosedWhileAScreenHoldsIt) {
     // The screen here is 800 by 600.
     for (const QPoint away : {QPoint(5000, 40), QPoint(-1000, 40), QPoint(40, 590)}) {
         window.reset();
-        ASSERT_TRUE(WriteWindowPlace(ConfigurationFile(state), away));
+        ASSERT_TRUE(WriteWindowPlace(ConfigurationFile(state), away).Ok());
         Open();
         EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry().topLeft()))
             << away.x() << ',' << away.y();
@@ -174,6 +175,51 @@ TEST_F(SettingsListTest, SelectingARecordShowsItsMarkAsItWas) {
     EXPECT_EQ(ListTexts(), (QStringList{QStringLiteral("a.dat(更新)"), QStringLiteral("b.dat")}));
     EXPECT_TRUE(Record(0).Modified);
     EXPECT_EQ(Record(0).Wait, 20);
+}
+
+// Loading a record into the controls is not editing it: whatever values set the controls, no
+// list text takes the mark on the way, not even for a moment; an edit still marks the record.
+TEST_F(SettingsListTest, ShowingRecordsNeverMarksThemButAnEditDoes) {
+    const auto unlike = [](DisplaySetting& record) {
+        record.Wait = 50;
+        record.PlaySound = false;
+        record.RandomFlags = {true, false, true, false, false, true};
+        record.Mode = DisplayMode::Grid;
+        record.ColorType = ColorRule::VerticalGradient;
+        record.EraseOn = false;
+    };
+    LoadRecords(
+        {WriteSettings(QStringLiteral("a.dat")), WriteSettings(QStringLiteral("b.dat"), unlike)});
+    dialogs.openAnswers = {WriteSettings(QStringLiteral("c.dat"), [](DisplaySetting& record) {
+        record.RandomFlags.fill(false);
+        record.ColorType = ColorRule::DiagonalGradient;
+    })};
+    Open();
+    auto* list = Find<QListWidget>(QStringLiteral("lstFile"));
+    QStringList marked;
+    QObject::connect(list, &QListWidget::itemChanged, list, [&marked](QListWidgetItem* item) {
+        if (item->text().endsWith(QStringLiteral("(更新)"))) {
+            marked << item->text();
+        }
+    });
+
+    Select(1);
+    Select(0);
+    Find<QPushButton>(QStringLiteral("cmdAddFile"))->click();
+    Select(2);
+    Select(1);
+    EXPECT_EQ(marked, QStringList());
+    EXPECT_EQ(ListTexts(), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat"),
+                                        QStringLiteral("c.dat")}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Record(i).Modified) << i;
+    }
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("txtWait"))->text(), QStringLiteral("50"));
+
+    Find<QCheckBox>(QStringLiteral("chkOff"))->click();
+    EXPECT_EQ(marked, QStringList{QStringLiteral("b.dat(更新)")});
+    EXPECT_TRUE(Record(1).Modified);
+    EXPECT_TRUE(Record(1).EraseOn);
 }
 
 TEST_F(SettingsListTest, AddsASettingsFileButNotAFileOfAnotherKindNorOneListed) {

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <cstring>
 #include <functional>
@@ -27,8 +25,7 @@
 #include "saver/GridColors.h"
 #include "saver/GridDisplay.h"
 #include "saver/OneByOneDisplay.h"
-#include "settings/Defaults.h"
-#include "support/QtTestApp.h"
+#include "support/RecordFolderTest.h"
 
 namespace zeto {
 namespace {
@@ -74,23 +71,15 @@ bool RunEventsLongUntil(const std::function<bool()>& done) {
     return false;
 }
 
-class HiDpiSaverRunTest : public test::QtTest {
+class HiDpiSaverRunTest : public test::RecordFolderTest {
 protected:
-    void SetUp() override {
-        QtTest::SetUp();
-        state.Settings.assign(1, DisplaySetting{});
-        SetDefaults(state, 0);
-        state.ProgramFolder = folder.path() + QLatin1Char('/');
-        state.SettingsFolder = state.ProgramFolder;
-    }
-
     void UseRecord(const DisplayCase& c) {
-        DisplaySetting& record = state.Settings[0];
-        record.DataFile = folder.filePath(QStringLiteral("data.txt"));
-        record.PlaySound = false;
+        state.Settings.clear();
+        const QByteArray text("3.14159265358979323846264338327950288419716939937510円");
+        DisplaySetting& record = AddRecord(QStringLiteral("data.txt"),
+                                           text.repeated(c.mode == DisplayMode::OneByOne ? 2 : 12));
         // Each character takes a step of its own.
         record.Wait = 1;
-        record.RandomFlags = {};
         record.FontName = QStringLiteral("ＭＳ Ｐゴシック");
         record.FontSize = c.mode == DisplayMode::OneByOne ? 96 : 18;
         record.FontBold = false;
@@ -102,14 +91,7 @@ protected:
         record.SameSpeed = true;
         record.WordLine = 2;
         record.FadeSpeed = 10;
-        QFile data(record.DataFile);
-        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-        const QByteArray text("3.14159265358979323846264338327950288419716939937510円");
-        data.write(text.repeated(c.mode == DisplayMode::OneByOne ? 2 : 12));
     }
-
-    QTemporaryDir folder;
-    AppState state;
 };
 
 TEST_F(HiDpiSaverRunTest, EveryDisplayShowsThePictureOfAnImageSurfaceAtEveryStep) {
@@ -119,7 +101,7 @@ TEST_F(HiDpiSaverRunTest, EveryDisplayShowsThePictureOfAnImageSurfaceAtEveryStep
         SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(test::kScaleFactor));
         UseRecord(c);
         SaverWindow window;
-        window.ShowAndFocus();
+        window.ShowCovering(SaverWindow::Focus::Take);
         ASSERT_TRUE(test::RunEventsUntil([&window] {
             return window.windowHandle()->isExposed() &&
                    window.backingStore()->size() == window.size();

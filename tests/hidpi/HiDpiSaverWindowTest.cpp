@@ -49,7 +49,7 @@ bool IsPixelDoubled(const QImage& image) {
 
 TEST_F(HiDpiSaverWindowTest, TheBackingImageHasTheDevicePixelsAndTwipsStayLogical) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     QScreen& screen = *QGuiApplication::primaryScreen();
     ASSERT_DOUBLE_EQ(screen.devicePixelRatio(), test::kScaleFactor);
     const ImageSurface& surface = window.DrawingSurface();
@@ -70,7 +70,7 @@ TEST_F(HiDpiSaverWindowTest, GlyphsShowAtFullResolutionAndEraseExactly) {
                               {QStringLiteral("ＭＳ 明朝"), 11, false, true},
                               {QStringLiteral("ＭＳ Ｐゴシック"), 72, true, false}};
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     ImageSurface& surface = window.DrawingSurface();
     surface.SetBackColor(0x800000);
     for (const FontSpec& face : faces) {

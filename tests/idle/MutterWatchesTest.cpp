@@ -39,8 +39,9 @@ std::string Describe(const MutterSteps& steps) {
     return text.empty() ? "-" : text;
 }
 
-// Events: "watch MS", "idletime MS", "idle added ID", "active added ID", "fired ID"; an answer
-// to the calls of the Watch() before the last one is written "old idle added ID" and so on.
+// Events: "watch MS", "idletime MS", "idle added ID", "active added ID", "fired ID", "stop",
+// "forget"; an answer to the calls of the Watch() before the last one is written
+// "old idle added ID" and so on.
 MutterSteps Feed(MutterWatches& watches, const std::string& event) {
     std::istringstream words(event);
     std::string first, second;
@@ -72,6 +73,10 @@ MutterSteps Feed(MutterWatches& watches, const std::string& event) {
     }
     if (first == "stop")
         return watches.Stop();
+    if (first == "forget") {
+        watches.Forget();
+        return {};
+    }
     ADD_FAILURE() << "no such event: " << event;
     return {};
 }
@@ -147,6 +152,19 @@ const Case kCases[] = {
       {"idle added 2", "-"},
       {"stop", "remove 2, remove 1"},
       {"fired 2", "-"}}},
+    {"mutter left: its watches are not removed and its late answers count no more",
+     {{"watch 2000", "add active, idletime?"},
+      {"active added 1", "-"},
+      {"idletime 0", "add idle 2000"},
+      {"forget", "-"},
+      {"idle added 2", "-"},
+      {"fired 1", "-"},
+      {"watch 2000", "add active, idletime?"},
+      {"old idle added 2", "-"},
+      {"active added 1", "-"},
+      {"idletime 0", "add idle 2000"},
+      {"idle added 2", "-"},
+      {"fired 2", "remove 2, Idle"}}},
 };
 
 TEST(MutterWatchesTest, EventsLeadToSteps) {

@@ -15,9 +15,9 @@ send_events() {
   echo "$1" >&"$events_input"
 }
 
-# Waits up to 30 s for the first line EVENT after those already seen.
+# Waits up to 30 s (or $2 s) for the first line EVENT after those already seen.
 await_event() {
-  local deadline=$((SECONDS + 30)) line
+  local deadline=$((SECONDS + ${2:-30})) line
   while :; do
     line=$(tail -n +$((events_seen + 1)) "$work/events.out" | grep -n " $1\$" | head -n 1)
     if [ -n "$line" ]; then

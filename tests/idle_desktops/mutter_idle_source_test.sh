@@ -2,7 +2,7 @@
 # GNOME's idle monitor and session inhibitors on a headless mutter with two monitors (whose
 # Wayland display has no idle protocol): idle after the wait counted from the watch even when the
 # user was already away, active at input, idle again after the next wait; a player's inhibition
-# asked for, held and released; lost when mutter goes.
+# asked for, held and released; the watch kept when mutter restarts, lost when it stays away.
 # Usage: mutter_idle_source_test.sh PROGRAM SHOT_FOLDER IDLE_EVENTS SESSION_MANAGER PLAYER INPUT
 source "$(dirname "$0")/../x_session.sh" "$1" "$2"
 idle_events=$3
@@ -51,7 +51,16 @@ await_event released
 send_events ask
 await_event free
 
-# A compositor that crashes or is ended leaves the bus.
+# GNOME on X11 restarts its shell, and mutter with it, in place: the wait starts over.
 kill -KILL $mutter_pid
-await_event lost
+wait $mutter_pid 2>/dev/null
+restart_mutter
+start_mutter_input "$mutter_input"
+await_event idle
+send_input
+await_event active
+await_event idle
+# A compositor that crashes or is ended for good: lost once it has stayed away too long.
+kill -KILL $mutter_pid
+await_event lost 60
 finish

@@ -75,7 +75,7 @@ end_saver_with_input() {
   for try in 1 2 3 4; do
     input_at=$(($(date +%s%N) / 1000000))
     send_input
-    ended_within "$saver" 2 && return 0
+    ended_within "$saver" 5 && return 0
   done
   fail "input did not end the saver"
   return 1

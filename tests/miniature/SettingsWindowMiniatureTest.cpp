@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -22,10 +21,9 @@
 #include "fakes/RecordingFullScreenRun.h"
 #include "fakes/ScriptedDialogs.h"
 #include "miniature/LiveMiniature.h"
-#include "settings/Defaults.h"
 #include "settings/PackedColors.h"
 #include "settings/SettingsFile.h"
-#include "support/QtTestApp.h"
+#include "support/RecordFolderTest.h"
 
 namespace zeto::test {
 namespace {
@@ -43,16 +41,14 @@ QMap<QString, QByteArray> FilesUnder(const QString& folder) {
 
 const RandomSource::Clock kFrozenClock = [] { return std::uint64_t{3}; };
 
-class SettingsWindowMiniatureTest : public QtTest {
+class SettingsWindowMiniatureTest : public RecordFolderTest {
 public:
     void SetUp() override {
-        QtTest::SetUp();
-        state.ProgramFolder = folder.path() + QLatin1Char('/');
-        state.SettingsFolder = state.ProgramFolder;
-        WriteText(QStringLiteral("pi.txt"), "3.14159265358979323846264338327950288");
-        WriteText(QStringLiteral("e.txt"), "2.71828182845904523536028747135266249");
-        AddRecord(QStringLiteral("pi.dat"), QStringLiteral("pi.txt"), {0, 0, 128});
-        AddRecord(QStringLiteral("e.dat"), QStringLiteral("e.txt"), {200, 0, 0});
+        RecordFolderTest::SetUp();
+        AddSavedRecord(QStringLiteral("pi.dat"), QStringLiteral("pi.txt"),
+                       "3.14159265358979323846264338327950288", {0, 0, 128});
+        AddSavedRecord(QStringLiteral("e.dat"), QStringLiteral("e.txt"),
+                       "2.71828182845904523536028747135266249", {200, 0, 0});
         miniature = std::make_unique<LiveMiniature>(state, lengths, kFrozenClock);
         window =
             std::make_unique<SettingsWindow>(state, dialogs, messages, shell, *miniature, testRun);
@@ -65,23 +61,12 @@ public:
         miniature.reset();
     }
 
-    void WriteText(const QString& name, const QByteArray& text) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    // A saved record on `data`: one character a step, no random colours, silent.
-    void AddRecord(const QString& name, const QString& data, RGBTriple background) {
-        const int index = static_cast<int>(state.Settings.size());
-        state.Settings.emplace_back();
-        SetDefaults(state, index);
-        DisplaySetting& record = state.Settings.back();
+    // A record saved as `name`, showing `text` from `dataName`: one character a step.
+    void AddSavedRecord(const QString& name, const QString& dataName, const QByteArray& text,
+                        RGBTriple background) {
+        DisplaySetting& record = AddRecord(dataName, text);
         record.FilePath = folder.filePath(name);
-        record.DataFile = folder.filePath(data);
         record.SoundFolder = state.ProgramFolder;
-        record.PlaySound = false;
-        record.RandomFlags.fill(false);
         record.Wait = 1;
         record.FontSize = 36;
         record.Colors[kBackgroundColor] = background;
@@ -112,8 +97,6 @@ public:
 
     void NoteShow() { shownAt_ = miniature->StepsTaken(); }
 
-    QTemporaryDir folder;
-    AppState state;
     ScriptedDialogs dialogs;
     FakeMessageBoxes messages;
     FakeShell shell;

@@ -71,7 +71,7 @@ TEST_F(QtHostTest, OnlyCharacterKeysEndTheRunAndNoStepFollows) {
             timer.Stop();
         });
         window.SetCharacterKeyHandler([&host](const QString&) { host.End(); });
-        window.ShowAndFocus();
+        window.ShowCovering(SaverWindow::Focus::Take);
         timer.Start();
         ASSERT_TRUE(RunEventsUntil([&steps] { return steps >= 3; }));
         PostKey(window, c.key, QString::fromLatin1(c.text));
@@ -91,7 +91,7 @@ TEST_F(QtHostTest, OnlyCharacterKeysEndTheRunAndNoStepFollows) {
 
 TEST_F(QtHostTest, WhatAStepDrewShowsWhileTheRunWaits) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     int steps = 0;
     StepTimer timer(window, [&] {
         ++steps;

@@ -32,7 +32,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseBu
 
 TEST_F(SaverWindowTest, CoversTheScreenBorderlessOnTopAndOutOfTheTaskBar) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window.geometry(), screen);
     EXPECT_TRUE(window.isVisible());
@@ -46,7 +46,7 @@ TEST_F(SaverWindowTest, CoversTheScreenBorderlessOnTopAndOutOfTheTaskBar) {
 
 TEST_F(SaverWindowTest, ShowsWhatWasDrawnOnceTheRepaintIsDue) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     ImageSurface& surface = window.DrawingSurface();
     surface.SetBackColor(0x000080);
     surface.SetForeColor(0x00FFFF);
@@ -74,7 +74,7 @@ void DrawCharacter(ImageSurface& surface) {
 // before Qt makes a new backing store.
 TEST_F(SaverWindowTest, DrawsStraightIntoTheMemoryItIsShownFromAndKeepsThePictureOnAResize) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     ASSERT_TRUE(
         test::RunEventsUntil([&window] { return window.backingStore()->size() == window.size(); }));
     ImageSurface& surface = window.DrawingSurface();
@@ -129,7 +129,7 @@ TEST_F(SaverWindowTest, OnlyKeysThatTypeACharacterReachTheHandler) {
         {Qt::Key_F1, Qt::NoModifier, "", false},
     };
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         std::optional<QString> typed;
@@ -145,7 +145,7 @@ TEST_F(SaverWindowTest, OnlyKeysThatTypeACharacterReachTheHandler) {
 
 TEST_F(SaverWindowTest, PointerMovesArriveInTwipsAndClicksDoNot) {
     SaverWindow window;
-    window.ShowAndFocus();
+    window.ShowCovering(SaverWindow::Focus::Take);
     std::vector<QPointF> moves;
     window.SetPointerMoveHandler([&moves](double x, double y) { moves.emplace_back(x, y); });
 

@@ -179,7 +179,7 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
             WriteSettings(name, static_cast<std::int16_t>(i + 1));
     }
     state_.Settings[3].FilePath.clear();  // never saved
-    ASSERT_TRUE(SaveFileList(state_, true));
+    ASSERT_TRUE(SaveFileList(state_, true).Ok());
 
     const QString file = ConfigurationFile(state_);
     const QString section = QStringLiteral("DataFile");
@@ -193,7 +193,7 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
 
     state_.Settings.resize(2);
     state_.RandomOrder = true;
-    ASSERT_TRUE(SaveFileList(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false).Ok());
     EXPECT_TRUE(state_.RandomOrder) << "the order option takes effect at the next start";
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -212,7 +212,7 @@ TEST_F(ConfigurationTest, SavesTheListAndLeavesLeftoverKeysInert) {
 TEST_F(ConfigurationTest, ReportsAConfigurationThatCannotBeWritten) {
     state_.SettingsFolder = PathOf(QStringLiteral("missing/"));
     state_.Settings.resize(1);
-    EXPECT_FALSE(SaveFileList(state_, false));
+    EXPECT_TRUE(SaveFileList(state_, false).Failed());
     EXPECT_FALSE(QFile::exists(ConfigurationFile(state_)));
 }
 
@@ -274,13 +274,13 @@ TEST_F(ConfigurationTest, ALongJapanesePathSurvivesARestartAndAClose) {
     ASSERT_GE(path.toUtf8().size(), 150);
     state_.Settings.assign(1, DisplaySetting{});
     state_.Settings[0].FilePath = path;
-    ASSERT_TRUE(SaveFileList(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false).Ok());
 
     for (const char* step : {"restart", "close, then restart"}) {
         LoadList();
         EXPECT_EQ(ListedPaths(), std::vector<QString>{path}) << step;
         EXPECT_EQ(state_.Settings[0].FontSize, 44) << step;
-        ASSERT_TRUE(SaveFileList(state_, false)) << step;
+        ASSERT_TRUE(SaveFileList(state_, false).Ok()) << step;
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -313,7 +313,7 @@ TEST_F(ConfigurationTest, AWindowsConfigurationStaysCp932WhenSaved) {
     WriteFile(QStringLiteral("ZETO.ini"), display + "[DataFile]\r\nFilesuu=0\r\n");
     state_.Settings.assign(1, DisplaySetting{});
     state_.Settings[0].FilePath = QStringLiteral("C:\\データ.dat");
-    ASSERT_TRUE(SaveFileList(state_, true));
+    ASSERT_TRUE(SaveFileList(state_, true).Ok());
 
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -337,7 +337,7 @@ TEST_F(ConfigurationTest, AnAccentedPathSurvivesAStartAndACloseByteForByte) {
     LoadList();
     EXPECT_EQ(ListedPaths(), (std::vector<QString>{accented, greek}));
     EXPECT_EQ(state_.Settings[0].FontSize, 21);
-    ASSERT_TRUE(SaveFileList(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false).Ok());
 
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -359,7 +359,7 @@ TEST_F(ConfigurationTest, EachEntryIsReadInItsOwnEncodingAndAnUnusedOneKeepsItsB
 
     LoadList();
     EXPECT_EQ(ListedPaths(), (std::vector<QString>{japanese, plain}));
-    ASSERT_TRUE(SaveFileList(state_, false));
+    ASSERT_TRUE(SaveFileList(state_, false).Ok());
 
     QFile saved(ConfigurationFile(state_));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -389,7 +389,7 @@ TEST_F(ConfigurationTest, AHugeConfigurationKeepsItsTailOrIsNotWritten) {
         }
         LoadList();
         EXPECT_TRUE(state_.RandomOrder);
-        ASSERT_TRUE(SaveFileList(state_, false));
+        ASSERT_TRUE(SaveFileList(state_, false).Ok());
         EXPECT_EQ(ProfileDocument::Load(ConfigurationFile(state_))
                       .ReadString(QStringLiteral("Tail"), QStringLiteral("Last"), QString()),
                   QStringLiteral("kept"));

@@ -95,15 +95,15 @@ TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
     const AppState longState = state_;
     UseList(QStringLiteral("short-"), 300);
     const AppState shortState = state_;
-    ASSERT_TRUE(SaveFileList(longState, true));
+    ASSERT_TRUE(SaveFileList(longState, true).Ok());
     const QByteArray longList = ReadBytes(ConfigurationFile(state_));
-    ASSERT_TRUE(SaveFileList(shortState, false));
+    ASSERT_TRUE(SaveFileList(shortState, false).Ok());
     const QByteArray shortList = ReadBytes(ConfigurationFile(state_));
 
     for (int kill = 0; kill < 100; ++kill) {
         const pid_t child = StartChild([&] {
             for (bool useLong = true;; useLong = !useLong) {
-                if (!SaveFileList(useLong ? longState : shortState, useLong)) {
+                if (SaveFileList(useLong ? longState : shortState, useLong).Failed()) {
                     return 1;
                 }
             }
@@ -122,7 +122,7 @@ TEST_F(InterruptedSaveTest, AKilledListSaveLeavesTheWholeOldOrTheWholeNewList) {
         EXPECT_EQ(FolderEntries().size(), 1 + left.size())
             << FolderEntries().join(u' ').toStdString();
     }
-    ASSERT_TRUE(SaveFileList(shortState, false));
+    ASSERT_TRUE(SaveFileList(shortState, false).Ok());
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("ZETO.ini")})
         << "the next save removed what the last kill left";
 }

@@ -43,12 +43,12 @@ TEST_F(PreviewChoiceTest, WritingKeepsEveryOtherLineAsItWas) {
     const QByteArray before =
         "; mine\r\n[DataFile]\r\nFilesuu=1\r\nFile 0=/a/b.dat\r\n[Display]\r\nDis 0=-\r\n";
     Write(before);
-    ASSERT_TRUE(WritePreviewShown(file_, false));
+    ASSERT_TRUE(WritePreviewShown(file_, false).Ok());
     // A new section comes after a blank line.
     EXPECT_EQ(Read(), before + "\r\n[Preview]\r\nShow=0\r\n");
     EXPECT_FALSE(ReadPreviewShown(file_));
 
-    ASSERT_TRUE(WritePreviewShown(file_, true));
+    ASSERT_TRUE(WritePreviewShown(file_, true).Ok());
     EXPECT_EQ(Read(), before + "\r\n[Preview]\r\nShow=1\r\n");
     EXPECT_TRUE(ReadPreviewShown(file_));
 }

@@ -150,14 +150,14 @@ protected:
     }
 
     // Appends a record holding `before` with FilePath `path` to `state`, reads it and shows what
-    // the program shows; false when the record is not one to keep.
-    static bool Load(AppState& state, DisplaySetting before, const QString& path,
-                     FakeMessageBoxes& messages) {
+    // the program shows; whether it was read in whole, in part (kept) or not at all.
+    static Outcome::State Load(AppState& state, DisplaySetting before, const QString& path,
+                               FakeMessageBoxes& messages) {
         before.FilePath = path;
         state.Settings.push_back(before);
         const Outcome read = ReadSettingsFile(state.Settings.back());
         ShowReason(messages, read);
-        return read.Ok();
+        return read.Result();
     }
 
     QTemporaryDir folder_;
@@ -202,7 +202,7 @@ TEST_F(SettingsFileTest, ReadsBackWhatItWrote) {
 
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_TRUE(Load(state, DisplaySetting{}, path, messages)) << c.name;
+        EXPECT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Done) << c.name;
         EXPECT_TRUE(messages.shown.empty()) << c.name;
         DisplaySetting expected = c.record;
         expected.FilePath = path;
@@ -226,7 +226,7 @@ TEST_F(SettingsFileTest, OnlyOneReadsAsATrueFlag) {
 
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_TRUE(Load(state, DisplaySetting{}, path, messages)) << c.number;
+        EXPECT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Done) << c.number;
         EXPECT_TRUE(messages.shown.empty()) << c.number;
         const DisplaySetting& record = state.Settings[0];
         for (bool flag : record.RandomFlags) {
@@ -256,7 +256,7 @@ TEST_F(SettingsFileTest, RefusesFilesOfAnotherKind) {
         WriteBytes(path, c.bytes);
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_FALSE(Load(state, DisplaySetting{}, path, messages)) << c.name;
+        EXPECT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Failed) << c.name;
         EXPECT_EQ(messages.shown, std::vector{kWrongKindMessage}) << c.name;
     }
 }
@@ -281,7 +281,8 @@ TEST_F(SettingsFileTest, AFileCutAfterLine20KeepsTheRestAsItWas) {
     const DisplaySetting before = DefaultState().Settings[0];
     AppState state;
     FakeMessageBoxes messages;
-    EXPECT_TRUE(Load(state, before, path, messages)) << "the record stays in the list";
+    EXPECT_EQ(Load(state, before, path, messages), Outcome::State::Partly)
+        << "the record stays in the list";
     EXPECT_EQ(messages.shown, std::vector{kPartialMessage});
 
     const DisplaySetting& record = state.Settings[0];
@@ -352,7 +353,7 @@ TEST_F(SettingsFileTest, ABadFieldKeepsEverythingFromItOn) {
         WriteBytes(path, DefaultFileWith({{c.line, c.text}}, c.endsThere ? c.line : 35));
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_TRUE(Load(state, before, path, messages));
+        EXPECT_EQ(Load(state, before, path, messages), Outcome::State::Partly);
         EXPECT_EQ(messages.shown, std::vector{kPartialMessage});
         c.check(state.Settings[0], before);
     }
@@ -386,7 +387,7 @@ TEST_F(SettingsFileTest, QuotesTextsThatWouldChangeTheFieldsAndReadsThemBack) {
 
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_TRUE(Load(state, DisplaySetting{}, path, messages));
+        EXPECT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Done);
         EXPECT_TRUE(messages.shown.empty()) << c.line.toStdString();
         record.FilePath = path;
         record.Modified = false;
@@ -454,7 +455,7 @@ TEST_F(SettingsFileTest, ReportsFilesThatCannotBeOpened) {
     for (const auto& c : cases) {
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_FALSE(Load(state, DisplaySetting{}, c.path, messages));
+        EXPECT_EQ(Load(state, DisplaySetting{}, c.path, messages), Outcome::State::Failed);
         const FakeMessageBoxes::Shown expected{
             u"設定ファイルを開けませんでした。\n%1\n%2"_s.arg(c.path, c.reason), u"エラー"_s,
             MessageIcon::Warning};
@@ -472,7 +473,7 @@ TEST_F(SettingsFileTest, ReadsFilesFromAJapaneseWindowsSystem) {
 
     AppState state;
     FakeMessageBoxes messages;
-    EXPECT_TRUE(Load(state, DisplaySetting{}, path, messages));
+    EXPECT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Done);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(state.Settings[0].DataFile, u"C:\\データ\\zeto.txt"_s);
     EXPECT_EQ(state.Settings[0].FontName, u"ＭＳ Ｐゴシック"_s);
@@ -508,7 +509,8 @@ TEST_F(SettingsFileTest, OpensOnlyRegularFilesOfAtMostAMegabyte) {
     for (const auto& c : cases) {
         AppState state;
         FakeMessageBoxes messages;
-        EXPECT_FALSE(Load(state, DisplaySetting{}, c.path, messages)) << c.name;
+        EXPECT_EQ(Load(state, DisplaySetting{}, c.path, messages), Outcome::State::Failed)
+            << c.name;
         EXPECT_EQ(messages.shown, std::vector{c.message}) << c.name;
     }
 }
@@ -521,7 +523,7 @@ TEST_F(SettingsFileTest, AWindowsFileIsWrittenBackInCp932WhileEveryCharacterFits
     WriteBytes(path, DefaultFileWith({{2, cp932Path}, {5, cp932Font}}));
     AppState state;
     FakeMessageBoxes messages;
-    ASSERT_TRUE(Load(state, DisplaySetting{}, path, messages));
+    ASSERT_EQ(Load(state, DisplaySetting{}, path, messages), Outcome::State::Done);
     DisplaySetting& record = state.Settings[0];
 
     const struct {

@@ -35,10 +35,10 @@ TEST_F(WindowPlaceTest, WritingKeepsEveryOtherLineAsItWas) {
     const QByteArray before =
         "[DataFile]\r\nFilesuu=1\r\nFile 0=/a/b.dat\r\n[Preview]\r\nShow=0\r\n";
     Write(before);
-    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(-30, 40)));
+    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(-30, 40)).Ok());
     EXPECT_EQ(Read(), before + "\r\n[Window]\r\nLeft=-30\r\nTop=40\r\n");
 
-    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(7, 8)));
+    ASSERT_TRUE(WriteWindowPlace(File(), QPoint(7, 8)).Ok());
     EXPECT_EQ(Read(), before + "\r\n[Window]\r\nLeft=7\r\nTop=8\r\n");
     EXPECT_EQ(ReadWindowPlace(File()), QPoint(7, 8));
 }

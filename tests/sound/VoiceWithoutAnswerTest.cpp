@@ -56,8 +56,9 @@ protected:
 
     // Speaks `character` as the display does, step by step, until heard, given up or ended.
     void Speak(const char* character) {
+        ASSERT_TRUE(saver.Record().PlaySound);
         CharacterVoice voice(saver);
-        ASSERT_TRUE(voice.Begin(QString::fromLatin1(character)));
+        voice.Begin(QString::fromLatin1(character));
         StepToEnd(voice, host);
     }
 

@@ -26,6 +26,9 @@ struct PixelSpan {
     int Right = 0;
 };
 
+// The resolution a surface is made at before its widget knows its screen.
+inline constexpr double kStartDotsPerInch = 96;
+
 class ImageSurface : public PenSurface {
 public:
     // `pixels` is the image size, `dotsPerInch` the logical DPI that converts twips to pixels.

@@ -22,11 +22,11 @@ void QtHost::ShowPointer() {
 }
 
 void QtHost::ShowOnTop() {
-    window_.ShowOnTop();
+    window_.ShowCovering(SaverWindow::Focus::Leave);
 }
 
 void QtHost::Show() {
-    window_.ShowAndFocus();
+    window_.ShowCovering(SaverWindow::Focus::Take);
 }
 
 void QtHost::End() {

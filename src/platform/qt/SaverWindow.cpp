@@ -23,8 +23,6 @@ namespace {
 
 // How often a hosted window asks for its host's size: hosts resize without telling children.
 constexpr int kHostSizeCheckMilliseconds = 250;
-// Until the window knows its size.
-constexpr double kStartDotsPerInch = 96;
 
 QScreen* OrPrimary(QScreen* screen) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
@@ -143,33 +141,23 @@ void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
     update();
 }
 
-void SaverWindow::ShowOnTop() {
+void SaverWindow::ShowCovering(Focus focus) {
     if (IsHosted()) {
         ShowInHost();
         return;
     }
     CoverScreen();
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, focus == Focus::Leave);
     // Full screen from the first map: on Wayland a plain show lets the compositor tile it.
     setScreen(Screen());
     showFullScreen();
     raise();
-}
-
-void SaverWindow::ShowAndFocus() {
-    if (IsHosted()) {
-        ShowInHost();
-        return;
+    if (focus == Focus::Take) {
+        // Activation gives the keys to the window, with or without a window manager; no keyboard
+        // grab, which would also hold the keys of any message box shown over the window.
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
     }
-    CoverScreen();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
-    setScreen(Screen());
-    showFullScreen();
-    raise();
-    // Activation gives the keys to the window, with or without a window manager; no keyboard
-    // grab, which would also hold the keys of any message box shown over the window.
-    activateWindow();
-    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void SaverWindow::SetPointerHidden(bool hidden) {

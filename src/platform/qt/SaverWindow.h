@@ -83,10 +83,10 @@ public:
         onRepaint_ = std::move(handler);
     }
 
-    // Shows the window over the whole screen, above all others, without taking the focus.
-    void ShowOnTop();
-    // Shows the window over the whole screen and takes the keyboard focus.
-    void ShowAndFocus();
+    // Whether showing the window takes the keyboard focus.
+    enum class Focus { Leave, Take };
+    // Shows the window over the whole screen, above all others; a hosted window shows in its host.
+    void ShowCovering(Focus focus);
     // A blank pointer over the window; a hosted window leaves the pointer to its host.
     void SetPointerHidden(bool hidden);
 
