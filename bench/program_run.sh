@@ -1,15 +1,20 @@
 # Shared start of the scripts that time the real program; sourced, with the program's path first
 # when the script runs one program (an empty one when it runs none). Gives a scratch folder $work removed on exit, with its own
 # runtime folder (so the single-instance lock is the script's own) and the program, if given,
-# copied in as $work/zeto, the settings-file writers of tests/settings_files.sh, start_x_server /
-# stop_x_server, and the pieces below for reading a run's processor time and characters.
+# copied in as $work/zeto with the library it loads, the settings-file writers of
+# tests/settings_files.sh, start_x_server / stop_x_server, and the pieces below for reading a
+# run's processor time and characters.
 set -eu
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/settings_files.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-if [ -n "${1:-}" ]; then cp "$1" "$work/zeto"; fi
+if [ -n "${1:-}" ]; then
+  cp "$1" "$work/zeto"
+  # The window modes' library the program loads from beside itself (none in builds made before it).
+  cp "$(dirname "$1")"/libzeto-ui.so "$work/" 2>/dev/null || true
+fi
 hz=$(getconf CLK_TCK)
 
 # Ends the script with one line unless every command given as NAME:DEBIAN_PACKAGE is on the PATH.

@@ -1,11 +1,14 @@
 # Install rules: the program, its data, the desktop files, the icons and the manual pages in the
 # usual places of a Linux system (bin/, share/zeto/, share/applications/, ...).
 install(TARGETS zeto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window modes' library, where the program looks for it (src/app/CMakeLists.txt).
+install(TARGETS zeto-ui LIBRARY DESTINATION ${ZETO_PRIVATE_LIBRARY_DIR})
 # A stripped install (cpack, cmake --install --strip) also drops the compiler's version notes.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zeto\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZETO_PRIVATE_LIBRARY_DIR}/$<TARGET_FILE_NAME:zeto-ui>\"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()
 ")
@@ -74,7 +77,7 @@ install(FILES ${ZETO_COMPRESSED_DIR}/man/ja/man1/zeto.1.gz
 set(ZETO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zeto)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${ZETO_DOC_DIR})
 
-file(GLOB ZETO_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/icons/zeto-*.png)
+file(GLOB ZETO_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/icons/zeto-*.png)
 foreach(icon ${ZETO_ICONS})
   string(REGEX REPLACE ".*zeto-([0-9]+)\\.png$" "\\1" size ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

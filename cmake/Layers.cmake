@@ -16,7 +16,9 @@ set(ZETO_QT_MODULES_zeto_saver Core)
 set(ZETO_QT_MODULES_zeto_idle Core DBus)
 set(ZETO_QT_MODULES_zeto_miniature Core Gui Widgets)
 set(ZETO_QT_MODULES_zeto_editor Core Gui Widgets)
-# zeto_app wires everything: any Qt module.
+# The program itself links no GUI library, so the idle watcher maps none.
+set(ZETO_QT_MODULES_zeto_app Core DBus)
+# zeto_ui wires the window modes: any Qt module.
 set(ZETO_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
 # Qt's include folder: the parent of QtCore's.

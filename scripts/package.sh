@@ -19,9 +19,13 @@ launcher=()
 command -v ccache >/dev/null &&
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+# Under /usr, so the program's own library goes to the multiarch folder (lib/<triplet>/zeto), as
+# Debian keeps a package's private libraries.
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
+  -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" "$@" >/dev/null
+# The program's target builds the window modes' library it loads too.
 cmake --build "$folder" --target zeto
 (cd "$folder" && cpack -G DEB >/dev/null)
 ls "$(cd "$folder" && pwd)"/zeto_*.deb

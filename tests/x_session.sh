@@ -1,8 +1,8 @@
 # Shared start of the tests that drive the real program in an X server; sourced with the test's
 # arguments: PROGRAM SHOT_FOLDER. Gives a scratch folder $work with its own runtime folder (so the
 # single-instance lock is the test's own), fail, ended_within, cycles_finished, visible_window,
-# shot_until, focus, shown, start_watched, how_it_ended, finish and the file writers of
-# settings_files.sh.
+# shot_until, focus, shown, start_watched, how_it_ended, program_alone_in, japanese_windows,
+# finish and the file writers of settings_files.sh.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/settings_files.sh"
 program_source=$1
@@ -15,11 +15,12 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 
-# Copies the program into folder $1 (made when missing) with its translations, without the data
-# beside it, and points $program at it.
+# Copies the program into folder $1 (made when missing) with the window modes' library it loads
+# from beside itself and its translations, without the data, and points $program at it.
 program_alone_in() {
   mkdir -p "$1"
   cp "$program_source" "$1/zeto"
+  cp "$(dirname "$program_source")"/libzeto-ui.so "$1/"
   cp -r "$(dirname "$program_source")/translations" "$1/"
   program=$1/zeto
 }

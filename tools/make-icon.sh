@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes src/app/icons/zeto-SIZE.png: a large "π" on a dark rounded square. From 48 pixels up the
+# Writes src/ui/icons/zeto-SIZE.png: a large "π" on a dark rounded square. From 48 pixels up the
 # first digits of pi run faintly behind it; smaller sizes keep the sign alone so it stays sharp.
 # Needs ImageMagick, the DejaVu fonts and the URW base fonts (C059).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/src/app/icons"
+out="$root/src/ui/icons"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

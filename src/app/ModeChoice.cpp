@@ -110,6 +110,16 @@ LongOptions ReadLongOptions(const QStringList& arguments, const QString& hostEnv
     return options;
 }
 
+Mode ModeAskedFor(const LongOptions& options, const QStringList& arguments) {
+    if (options.Idle) {
+        return Mode::IdleWatcher;
+    }
+    if (options.Hosted) {
+        return Mode::HostedScreenSaver;
+    }
+    return ChooseMode(arguments.join(QLatin1Char(' ')));
+}
+
 std::optional<quint64> ParseWindowId(const QString& text) {
     const QString trimmed = text.trimmed();
     bool ok = false;

@@ -8,7 +8,8 @@
 
 namespace zeto {
 
-enum class Mode { SettingsWindow, ScreenSaver, Nothing };
+// What the program runs. The switch rule gives the first three, the long options the others.
+enum class Mode { SettingsWindow, ScreenSaver, Nothing, HostedScreenSaver, IdleWatcher };
 
 // `arguments` is the command line after the program's own name. Only its first two characters,
 // after leading spaces, count: "/c", "/C" or nothing open the settings window, "/s" or "/S" the
@@ -58,6 +59,10 @@ struct LongOptions {
 // `hostEnvironmentWindow` is $XSCREENSAVER_WINDOW, used with --root when no --window-id is given.
 [[nodiscard]] LongOptions ReadLongOptions(const QStringList& arguments,
                                           const QString& hostEnvironmentWindow);
+
+// The mode the whole command line asks for: the idle watcher over everything, then a host's
+// window, then the switch rule on `arguments`.
+Mode ModeAskedFor(const LongOptions& options, const QStringList& arguments);
 
 // A window id in decimal or as 0x hex; nothing when it is not a positive number.
 std::optional<quint64> ParseWindowId(const QString& text);

@@ -18,6 +18,10 @@ QString CleanFolder(const QString& folder) {
     return WithTrailingSeparator(QDir::cleanPath(folder));
 }
 
+bool HoldsData(const QString& folder) {
+    return QFileInfo(folder + QStringLiteral("zeto.txt")).isFile();
+}
+
 }  // namespace
 
 ProgramFolders FindProgramFolders(const QString& programFolder, const QString& installedData,
@@ -25,7 +29,7 @@ ProgramFolders FindProgramFolders(const QString& programFolder, const QString& i
                                   const QString& userConfigFolder) {
     const QString dataFolder = CleanFolder(programFolder + installedData);
     ProgramFolders folders;
-    if (QFileInfo(dataFolder + QStringLiteral("zeto.txt")).isFile()) {
+    if (HoldsData(dataFolder)) {
         folders = {dataFolder, CleanFolder(userConfigFolder + QStringLiteral("/zeto"))};
     } else {
         folders = {programFolder, programFolder};
@@ -48,6 +52,10 @@ ProgramFolders ThisProgramsFolders() {
         AppFolder(), QStringLiteral(ZETO_INSTALLED_DATA_FROM_PROGRAM),
         qEnvironmentVariable("ZETO_CONFIG_DIR"),
         UserConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()));
+}
+
+bool ThisProgramIsInstalled() {
+    return HoldsData(CleanFolder(AppFolder() + QStringLiteral(ZETO_INSTALLED_DATA_FROM_PROGRAM)));
 }
 
 bool MakePrivateFolder(const QString& folder) {

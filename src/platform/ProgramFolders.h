@@ -21,6 +21,10 @@ struct ProgramFolders {
 ProgramFolders FindProgramFolders(const QString& programFolder, const QString& installedData,
                                   const QString& settingsOverride, const QString& userConfigFolder);
 
+// Whether this program is installed: the installed layout the build was made for holds zeto.txt
+// beside the executable's folder.
+bool ThisProgramIsInstalled();
+
 // The user's configuration folder: `xdgConfigHome` ($XDG_CONFIG_HOME) when it is an absolute path,
 // else `home` + "/.config", as the XDG rules have it.
 QString UserConfigFolder(const QString& xdgConfigHome, const QString& home);

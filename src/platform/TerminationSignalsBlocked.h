@@ -1,4 +1,5 @@
-// Keeping the termination signals (SIGTERM, SIGINT, SIGHUP) off every thread but the main one.
+// Keeping the termination signals (SIGTERM, SIGINT, SIGHUP) off every thread but the main one,
+// and dying of one once the run has cleaned up.
 #pragma once
 
 #include <csignal>
@@ -15,6 +16,12 @@ sigset_t TerminationSignalSet();
 // on. The main thread calls it before it starts any, and unblocks them once their handler is in
 // place (`TerminationSignals`), so the handler runs only there.
 void BlockTerminationSignals();
+
+// Gives `signal` its default action again.
+void HandleByDefault(int signal);
+
+// Ends the process by `signal` with its default action; returns only when that does not end it.
+void EndBySignal(int signal);
 
 // Blocks the termination signals in this thread while it lives: a thread started meanwhile keeps
 // them blocked for its whole life.

@@ -1,5 +1,5 @@
 // A screen saver loads the program's icon only for a message box, and the box already has it.
-#include "app/IconBeforeMessages.h"
+#include "ui/IconBeforeMessages.h"
 
 #include <gtest/gtest.h>
 

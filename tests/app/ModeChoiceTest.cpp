@@ -36,6 +36,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"-s", Mode::Nothing}, SwitchCase{"s", Mode::Nothing},
                       SwitchCase{"/", Mode::Nothing}, SwitchCase{" /x /s", Mode::Nothing}));
 
+// The whole command line: the watcher over a host's window, a host's window over the switch.
+TEST(ModeAskedForTest, LongOptionsComeBeforeTheSwitch) {
+    struct Case {
+        std::vector<const char*> arguments;
+        Mode mode;
+    };
+    const Case cases[] = {
+        {{"/c", "--idle"}, Mode::IdleWatcher},
+        {{"--idle", "--root"}, Mode::IdleWatcher},
+        {{"/c", "--root"}, Mode::HostedScreenSaver},
+        {{"--window-id", "12", "/s"}, Mode::HostedScreenSaver},
+        {{"/s"}, Mode::ScreenSaver},
+        {{"/p", "1234"}, Mode::Nothing},
+        {{}, Mode::SettingsWindow},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments;
+        for (const char* word : c.arguments) {
+            arguments << QString::fromUtf8(word);
+        }
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(ModeAskedFor(ReadLongOptions(arguments, QString()), arguments), c.mode);
+    }
+}
+
 // What the long options should give: a host's window, an unknown option, or a bad window id.
 struct LongOptionsCase {
     std::vector<const char*> arguments;

@@ -3,7 +3,7 @@
 # lintian, pedantic and with its informational and experimental tags, reports no tag that the
 # package's overrides do not explain with a reason; the desktop files validate; the changelog, the
 # manual pages and the metainfo carry the release's version and date; the copyright names the
-# source and a contact; the manual pages lint clean; the program is hardened.
+# source and a contact; the manual pages lint clean; the program and its library are hardened.
 # Usage: debian_package_test.sh SOURCE_FOLDER PACKAGE_BUILD_FOLDER
 set -u
 source=$1
@@ -96,5 +96,12 @@ grep -q '^License: MIT$' "$doc/copyright" || fail "the copyright file names no M
 grep -q '^CMAKE_CXX_FLAGS:STRING=.*-D_FORTIFY_SOURCE=' "$folder/CMakeCache.txt" ||
   fail "the package build is not fortified"
 readelf -d "$usr/bin/zeto" | grep -q BIND_NOW || fail "the program is not linked with bind-now"
+library=$(find "$usr/lib" -name libzeto-ui.so)
+if [ -z "$library" ]; then
+  fail "the package holds no window modes' library libzeto-ui.so"
+else
+  readelf -d "$library" | grep -q BIND_NOW ||
+    fail "the window modes' library is not linked with bind-now"
+fi
 
 [ $failures -eq 0 ] && echo "PASS" || { echo "$failures failure(s)"; exit 1; }

@@ -54,6 +54,7 @@ expected=(
   "f share/doc/zeto/copyright"
   "f share/xscreensaver/config/zeto.xml"
   "l libexec/xscreensaver/zeto"
+  "f $(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/zeto/libzeto-ui.so"
 )
 for digit in 0 1 2 3 4 5 6 7 8 9; do
   expected+=("f share/zeto/japanese/$digit.wav")

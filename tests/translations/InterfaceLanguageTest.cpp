@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "app/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 #include "editor/ModalDialogTest.h"
 #include "platform/qt/JapaneseFonts.h"
 

@@ -56,13 +56,6 @@ void HandleBy(int signal, void (*handler)(int, siginfo_t*, void*)) {
     sigaction(signal, &action, nullptr);
 }
 
-void HandleByDefault(int signal) {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-}
-
 void UnblockInThisThread() {
     const sigset_t set = TerminationSignalSet();
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
@@ -133,15 +126,6 @@ TerminationSignals::~TerminationSignals() {
 
 int TerminationSignalReceived() {
     return firstSignal;
-}
-
-void EndBySignal(int signal) {
-    HandleByDefault(signal);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    std::raise(signal);
 }
 
 }  // namespace zeto

@@ -31,7 +31,4 @@ private:
 // is cleaned up. Nobody is left to answer a message box once one has come.
 int TerminationSignalReceived();
 
-// Ends the process by `signal` with its default action; returns only when that does not end it.
-void EndBySignal(int signal);
-
 }  // namespace zeto

@@ -1,5 +1,5 @@
 // The language of the program's windows: the user's, by the rule the terminal's lines follow.
-#include "app/InterfaceLanguage.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

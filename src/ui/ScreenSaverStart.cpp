@@ -1,5 +1,5 @@
 // Opens the screen-saver window and runs its cycles until input, or the host, ends them.
-#include "app/ScreenSaverStart.h"
+#include "ui/ScreenSaverStart.h"
 
 #include <QCoreApplication>
 #include <cstdio>

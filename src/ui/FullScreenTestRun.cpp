@@ -1,5 +1,5 @@
 // The settings window's test run: the edited record in the screen saver's own windows.
-#include "app/FullScreenTestRun.h"
+#include "ui/FullScreenTestRun.h"
 
 #include <QMetaObject>
 

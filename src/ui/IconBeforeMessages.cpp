@@ -1,10 +1,10 @@
 // Message boxes that give every window the program's icon just before the first one shows.
-#include "app/IconBeforeMessages.h"
+#include "ui/IconBeforeMessages.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "app/ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 namespace zeto {
 

@@ -1,5 +1,5 @@
 // The program's icon, built into the program in several sizes.
-#include "app/ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 #include <QDirIterator>
 

@@ -1,10 +1,8 @@
 // The settings window's run: until it closes, then the screen saver when it asked for one.
-#include "app/SettingsWindowStart.h"
+#include "ui/SettingsWindowStart.h"
 
 #include <QCoreApplication>
 
-#include "app/FullScreenTestRun.h"
-#include "app/ScreenSaverStart.h"
 #include "editor/SettingsWindow.h"
 #include "miniature/LiveMiniature.h"
 #include "platform/pulse/PulseSound.h"
@@ -13,6 +11,8 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/TerminationSignals.h"
 #include "settings/AppState.h"
+#include "ui/FullScreenTestRun.h"
+#include "ui/ScreenSaverStart.h"
 
 namespace zeto {
 
