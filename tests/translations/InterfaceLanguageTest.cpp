@@ -14,9 +14,9 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "ui/InterfaceLanguage.h"
 #include "editor/ModalDialogTest.h"
 #include "platform/qt/JapaneseFonts.h"
+#include "ui/InterfaceLanguage.h"
 
 namespace zeto {
 namespace {
