@@ -245,6 +245,8 @@ void ImageSurface::BuildFont() {
                          : QFontMetricsF(SurfaceFont(font_, LayoutDotsPerInch()));
     measured_.reset();
     shaped_.clear();
+    shapedSpans_ = 0;
+    shapedAscii_.fill(std::nullopt);
 }
 
 const ImageSurface::FontMeasures& ImageSurface::Measured() const {
@@ -256,6 +258,14 @@ const ImageSurface::FontMeasures& ImageSurface::Measured() const {
 }
 
 const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const {
+    // Digits and other ASCII characters, most of what is drawn, skip hashing the text.
+    if (text.size() == 1 && text[0].unicode() < shapedAscii_.size()) {
+        std::optional<ShapedText>& slot = shapedAscii_[text[0].unicode()];
+        if (!slot) {
+            slot = Shape(text);
+        }
+        return *slot;
+    }
     const auto found = shaped_.constFind(text);
     if (found != shaped_.cend()) {
         return *found;
@@ -264,6 +274,12 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
         shaped_.clear();
         shapedSpans_ = 0;
     }
+    ShapedText shaped = Shape(text);
+    shapedSpans_ += shaped.Spans.size();
+    return *shaped_.insert(text, std::move(shaped));
+}
+
+ImageSurface::ShapedText ImageSurface::Shape(const QString& text) const {
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
     shaped.LayoutAdvance = layoutMetrics_.horizontalAdvance(text) * layoutTwipsPerPixel_;
@@ -282,14 +298,14 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
         }
         shaped.Spans = std::move(coverage.Spans);
         shaped.Runs.clear();
-        shapedSpans_ += shaped.Spans.size();
     }
-    return *shaped_.insert(text, std::move(shaped));
+    return shaped;
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
     double advance = 0;
     if (!text.isEmpty()) {
+        FillPendingClear();
         const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
@@ -309,6 +325,20 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         drawn_ |= changed;
     }
     Advance(advance, end, LineHeight());
+}
+
+void ImageSurface::FillBox(const QRect& box, QRgb colour) const {
+    const QRect inside = box & image_->rect();
+    if (inside.isEmpty()) {
+        return;
+    }
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* line = reinterpret_cast<wchar_t*>(bits + y * bytesPerLine);
+        std::wmemset(line + inside.left(), static_cast<wchar_t>(colour),
+                     static_cast<std::size_t>(inside.width()));
+    }
 }
 
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
@@ -360,11 +390,12 @@ void ImageSurface::EndPainting() const {
     if (painter_.isActive()) {
         painter_.end();
     }
+    FillPendingClear();
 }
 
 void ImageSurface::FillWhole() {
-    EndPainting();
-    image_->fill(ToQColor(backColor_));
+    pendingClear_ = QRect();
+    FillBox(image_->rect(), ToQColor(backColor_).rgb());
     filledColor_ = backColor_;
     drawn_ = QRect();
     dirty_ = image_->rect();
@@ -375,11 +406,17 @@ void ImageSurface::FillBackground() {
         FillWhole();
         return;
     }
-    // The rest of the image is still the background: only what was drawn needs it again.
-    if (!drawn_.isEmpty()) {
-        Painter().fillRect(drawn_, ToQColor(backColor_));
-        dirty_ |= drawn_;
-        drawn_ = QRect();
+    // The rest of the image is still the background: only what was drawn needs it again, filled
+    // when next drawn on or read, as a cycle's clear is mostly followed by a new background colour
+    // that fills everything anyway.
+    pendingClear_ |= drawn_;
+    dirty_ |= drawn_;
+    drawn_ = QRect();
+}
+
+void ImageSurface::FillPendingClear() const {
+    if (!pendingClear_.isEmpty()) {
+        FillBox(std::exchange(pendingClear_, QRect()), ToQColor(filledColor_).rgb());
     }
 }
 

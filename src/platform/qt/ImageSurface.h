@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "platform/PenSurface.h"
@@ -72,7 +73,7 @@ public:
     void Clear() override;
 
     // One line of the current font, twips.
-    double LineHeight() const { return Measured().LineHeight; }
+    double LineHeight() const override { return Measured().LineHeight; }
     // Of the image; a miniature's are larger than its layout's.
     double TwipsPerPixel() const { return twipsPerPixel_; }
     QSize LayoutPixels() const { return layoutPixels_; }
@@ -107,13 +108,19 @@ private:
 
     const FontMeasures& Measured() const;
     const ShapedText& Shaped(const QString& text) const;
+    ShapedText Shape(const QString& text) const;
     void SetDotsPerInch(double dotsPerInch);
     void BuildFont();
-    // The painter kept open across clears and colour glyphs, begun when first needed.
+    // The painter kept open across colour glyphs, begun when first needed.
     QPainter& Painter();
+    // Ends the painter and fills what a clear left to fill: the pixels are then complete.
     void EndPainting() const;
     void FillWhole();
     void FillBackground();
+    // Sets the pixels of `box` to `colour`, within the image, row by row as glyphs are filled.
+    void FillBox(const QRect& box, QRgb colour) const;
+    // Fills what a clear left to fill.
+    void FillPendingClear() const;
     // Sets the pixels of `spans` placed at `pen` to `colour`, within the image.
     void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
@@ -136,11 +143,14 @@ private:
     // Keyed by the text; emptied when the font or the DPI changes, or when it grows too large.
     mutable QHash<QString, ShapedText> shaped_;
     mutable qsizetype shapedSpans_ = 0;
+    // Texts of one ASCII character, by its code; emptied with the font.
+    mutable std::array<std::optional<ShapedText>, 128> shapedAscii_;
     mutable QPainter painter_;
     QRect dirty_;
-    // The image is all `filledColor_` outside `drawn_`.
+    // The image is all `filledColor_` outside `drawn_`, once `pendingClear_` is filled.
     PackedColor filledColor_;
     QRect drawn_;
+    mutable QRect pendingClear_;
 };
 
 }  // namespace zeto
