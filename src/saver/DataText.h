@@ -17,7 +17,8 @@ namespace zeto {
 // unchanged, as every cycle of a record opens it, the file is read only past it.
 class DataText {
 public:
-    static constexpr qint64 kChunkBytes = 64 * 1024;
+    // A grid on a large screen shows some thousand characters: a few reads, little memory.
+    static constexpr qint64 kChunkBytes = 16 * 1024;
 
     DataText() = default;
     // Reads the file `chunkBytes` at a time instead.

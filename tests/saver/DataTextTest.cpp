@@ -82,7 +82,7 @@ TEST_F(DataTextTest, AMissingFileIsEmpty) {
 }
 
 TEST_F(DataTextTest, FieldsLongerThanOneReadCrossChunksIntact) {
-    // Three-byte characters and a run of spaces both straddle the 64 KiB reads.
+    // Three-byte characters and a run of spaces both straddle the reads.
     const QByteArray kana = QString(70000, QChar(u'あ')).toUtf8();
     const QStringList kanaRead = ReadAll(kana + ",x");
     ASSERT_EQ(kanaRead.size(), 70000);

@@ -131,7 +131,7 @@ constexpr PackedColor kStartForeColor = 0xFFFFFF;
 
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
-      own_(pixels, QImage::Format_RGB32),
+      pixels_(pixels),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
       layoutTwipsPerPixel_(twipsPerPixel_),
       layoutPixels_(pixels),
@@ -151,7 +151,8 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
 void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
                           double layoutDotsPerInch) {
     EndPainting();
-    own_ = QImage(pixels, QImage::Format_RGB32);
+    pixels_ = pixels;
+    own_ = QImage();
     image_ = &own_;
     target_ = QImage();
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
@@ -162,7 +163,7 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
     FillWhole();
 }
 
-void ImageSurface::SetDotsPerInch(double dotsPerInch) {
+void ImageSurface::SetDotsPerInch(double dotsPerInch) const {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
     image_->setDotsPerMeterX(dotsPerMeter);
     image_->setDotsPerMeterY(dotsPerMeter);
@@ -171,7 +172,7 @@ void ImageSurface::SetDotsPerInch(double dotsPerInch) {
 bool ImageSurface::CanDrawInto(const QImage& target) const {
     // Glyph rows are written as 0xffRRGGBB words, which these formats read as opaque colours.
     const QImage::Format format = target.format();
-    return target.size() == image_->size() &&
+    return target.size() == pixels_ &&
            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
             format == QImage::Format_ARGB32_Premultiplied);
 }
@@ -183,16 +184,21 @@ void ImageSurface::DrawInto(QImage& target) {
     EndPainting();
     QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(),
                   target.format());
-    if (image_ == &own_) {
+    const bool blank = Blank();
+    if (image_ == &own_ && !blank) {
         const qsizetype rowBytes = qsizetype(own_.width()) * 4;
         for (int y = 0; y < own_.height(); ++y) {
             std::copy_n(own_.constScanLine(y), rowBytes, pixels.scanLine(y));
         }
-        own_ = QImage();
     }
+    own_ = QImage();
     target_ = std::move(pixels);
     image_ = &target_;
     SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
+    // A picture never drawn on was never made: the target takes it whole.
+    if (blank) {
+        FillBox(Bounds(), ToQColor(filledColor_).rgb());
+    }
 }
 
 void ImageSurface::DrawOnOwnImage() {
@@ -320,7 +326,7 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             }
         }
         advance = shaped.LayoutAdvance;
-        const QRect changed = shaped.Box.translated(pen).intersected(image_->rect());
+        const QRect changed = shaped.Box.translated(pen).intersected(Bounds());
         dirty_ |= changed;
         drawn_ |= changed;
     }
@@ -328,12 +334,13 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
 }
 
 void ImageSurface::FillBox(const QRect& box, QRgb colour) const {
-    const QRect inside = box & image_->rect();
+    const QRect inside = box & Bounds();
     if (inside.isEmpty()) {
         return;
     }
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
+    QImage& image = Pixels();
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         auto* line = reinterpret_cast<wchar_t*>(bits + y * bytesPerLine);
         std::wmemset(line + inside.left(), static_cast<wchar_t>(colour),
@@ -342,11 +349,12 @@ void ImageSurface::FillBox(const QRect& box, QRgb colour) const {
 }
 
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
+    QImage& image = Pixels();
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     // Out-of-line calls, too dear for every row of every glyph.
-    const int width = image_->width();
-    const int height = image_->height();
+    const int width = image.width();
+    const int height = image.height();
     for (const PixelSpan& span : spans) {
         const int y = pen.y() + span.Y;
         const int left = std::max(0, pen.x() + span.Left);
@@ -372,6 +380,15 @@ void ImageSurface::Clear() {
 
 const QImage& ImageSurface::Image() const {
     EndPainting();
+    return Pixels();
+}
+
+QImage& ImageSurface::Pixels() const {
+    if (Blank()) {
+        own_ = QImage(pixels_, QImage::Format_RGB32);
+        SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
+        own_.fill(ToQColor(filledColor_));
+    }
     return *image_;
 }
 
@@ -381,7 +398,7 @@ QRect ImageSurface::TakeDirtyArea() {
 
 QPainter& ImageSurface::Painter() {
     if (!painter_.isActive()) {
-        painter_.begin(image_);
+        painter_.begin(&Pixels());
     }
     return painter_;
 }
@@ -395,10 +412,13 @@ void ImageSurface::EndPainting() const {
 
 void ImageSurface::FillWhole() {
     pendingClear_ = QRect();
-    FillBox(image_->rect(), ToQColor(backColor_).rgb());
+    // A picture not made yet is made in its colour when first needed.
+    if (!Blank()) {
+        FillBox(Bounds(), ToQColor(backColor_).rgb());
+    }
     filledColor_ = backColor_;
     drawn_ = QRect();
-    dirty_ = image_->rect();
+    dirty_ = Bounds();
 }
 
 void ImageSurface::FillBackground() {

@@ -79,8 +79,13 @@ public:
     QSize LayoutPixels() const { return layoutPixels_; }
     double LayoutDotsPerInch() const { return kTwipsPerInch / layoutTwipsPerPixel_; }
 
-    // Ends the drawing in progress first: the image is complete when read.
+    // Ends the drawing in progress first: the image is complete when read. A surface on an image
+    // of its own makes that image only when it is first drawn on or read.
     const QImage& Image() const;
+    // The image's size, without making it.
+    QSize PixelSize() const { return pixels_; }
+    // Whether the picture is all BackColor and its image not made yet: a view shows the colour.
+    bool Blank() const { return image_ == &own_ && own_.isNull(); }
     // The pixels changed since the last TakeDirtyArea, as one rectangle; empty when none.
     const QRect& DirtyArea() const { return dirty_; }
     QRect TakeDirtyArea();
@@ -109,7 +114,10 @@ private:
     const FontMeasures& Measured() const;
     const ShapedText& Shaped(const QString& text) const;
     ShapedText Shape(const QString& text) const;
-    void SetDotsPerInch(double dotsPerInch);
+    void SetDotsPerInch(double dotsPerInch) const;
+    QRect Bounds() const { return QRect(QPoint(0, 0), pixels_); }
+    // The image drawn into, made first when it is a blank one of the surface's own.
+    QImage& Pixels() const;
     void BuildFont();
     // The painter kept open across colour glyphs, begun when first needed.
     QPainter& Painter();
@@ -124,7 +132,9 @@ private:
     // Sets the pixels of `spans` placed at `pen` to `colour`, within the image.
     void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
-    QImage own_;
+    QSize pixels_;
+    // Made when first needed.
+    mutable QImage own_;
     // The pixels of the target it was handed, not owned.
     QImage target_;
     // Where drawing goes: `own_` or `target_`.

@@ -36,7 +36,7 @@ void MirrorWindow::ShowOnTop() {
 }
 
 void MirrorWindow::Place() {
-    shown_.ShowIn(LetterboxArea(source_.DrawingSurface().Image().size(), size()));
+    shown_.ShowIn(LetterboxArea(source_.DrawingSurface().PixelSize(), size()));
 }
 
 void MirrorWindow::ShowDrawn(const QRect& drawn) {
