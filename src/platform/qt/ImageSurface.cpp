@@ -122,6 +122,32 @@ Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int 
     return {kEverywhere, false, {}};
 }
 
+// `box` within an image of `size`; null when nothing of it is. Qt's own rectangle operations are
+// calls out of line, too dear for every glyph.
+QRect Clipped(const QRect& box, QSize size) {
+    const int left = std::max(box.left(), 0);
+    const int top = std::max(box.top(), 0);
+    const int right = std::min(box.right(), size.width() - 1);
+    const int bottom = std::min(box.bottom(), size.height() - 1);
+    if (left > right || top > bottom) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// `into` grown to hold `box` as well.
+void Unite(QRect& into, const QRect& box) {
+    if (box.isNull()) {
+        return;
+    }
+    if (into.isNull()) {
+        into = box;
+        return;
+    }
+    into.setCoords(std::min(into.left(), box.left()), std::min(into.top(), box.top()),
+                   std::max(into.right(), box.right()), std::max(into.bottom(), box.bottom()));
+}
+
 // The form's start-up font; a screen saver starts dark.
 const FontSpec kStartFont{kDefaultFaceName, 9, false, false};
 constexpr PackedColor kStartBackColor = 0x000000;
@@ -197,7 +223,7 @@ void ImageSurface::DrawInto(QImage& target) {
     SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
     // A picture never drawn on was never made: the target takes it whole.
     if (blank) {
-        FillBox(Bounds(), ToQColor(filledColor_).rgb());
+        FillBox(Bounds(), ToRgb(filledColor_));
     }
 }
 
@@ -316,7 +342,7 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
         if (shaped.Solid) {
-            FillSpans(shaped.Spans, pen, ToQColor(foreColor_).rgb());
+            FillSpans(shaped.Spans, pen, ToRgb(foreColor_));
         } else {
             QPainter& painter = Painter();
             painter.setPen(ToQColor(foreColor_));
@@ -326,9 +352,9 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             }
         }
         advance = shaped.LayoutAdvance;
-        const QRect changed = shaped.Box.translated(pen).intersected(Bounds());
-        dirty_ |= changed;
-        drawn_ |= changed;
+        const QRect changed = Clipped(shaped.Box.translated(pen), pixels_);
+        Unite(dirty_, changed);
+        Unite(drawn_, changed);
     }
     Advance(advance, end, LineHeight());
 }
@@ -414,7 +440,7 @@ void ImageSurface::FillWhole() {
     pendingClear_ = QRect();
     // A picture not made yet is made in its colour when first needed.
     if (!Blank()) {
-        FillBox(Bounds(), ToQColor(backColor_).rgb());
+        FillBox(Bounds(), ToRgb(backColor_));
     }
     filledColor_ = backColor_;
     drawn_ = QRect();
@@ -436,7 +462,7 @@ void ImageSurface::FillBackground() {
 
 void ImageSurface::FillPendingClear() const {
     if (!pendingClear_.isEmpty()) {
-        FillBox(std::exchange(pendingClear_, QRect()), ToQColor(filledColor_).rgb());
+        FillBox(std::exchange(pendingClear_, QRect()), ToRgb(filledColor_));
     }
 }
 
