@@ -3,7 +3,8 @@
 # with the default record and with the grid on one 1920x1080 screen, one 3840x2160 screen and two
 # 3840x2160 monitors, and `zeto /c` (settings window with its miniature, default size) on a
 # 3840x2160 screen. Read once the run has settled, with no sound server, so the figures are the
-# program's own. Prints the medians in MB of 10^6 bytes.
+# program's own, with the peak of the run so far (VmHWM), which start-up sets. Prints the medians
+# in MB of 10^6 bytes.
 # Usage: bench/memory/resident.sh OLD_BUILD/ZETO/zeto NEW_BUILD/ZETO/zeto [runs, default 3]
 #        [seconds to settle, default 5]
 required=2
@@ -35,7 +36,7 @@ settings_window_width() {
 }
 
 # One run of build $1 in case $2 (screen:record:mode); appends "case build VmRSS RssAnon RssFile
-# RssShmem Pss X-server-VmRSS" in kB to $work/figures.
+# RssShmem Pss X-server-VmRSS VmHWM" in kB to $work/figures.
 measure() {
   local build=$1 case=$2 screen record mode
   IFS=: read -r screen record mode <<<"$case"
@@ -49,7 +50,7 @@ measure() {
   fi
   echo "$case $build $(proc_kb $program VmRSS) $(proc_kb $program RssAnon)" \
     "$(proc_kb $program RssFile) $(proc_kb $program RssShmem) $(proc_kb $program Pss)" \
-    "$(proc_kb $x_server VmRSS)" >>"$work/figures"
+    "$(proc_kb $x_server VmRSS) $(proc_kb $program VmHWM)" >>"$work/figures"
   kill $program
   wait $program 2>/dev/null || true
   stop_x_server
@@ -87,7 +88,7 @@ import statistics
 import sys
 
 goals = {"1x1920x1080": 40, "1x3840x2160": 65, "2x3840x2160": 100}
-fields = ["VmRSS", "RssAnon", "RssFile", "RssShmem", "Pss", "X VmRSS"]
+fields = ["VmRSS", "RssAnon", "RssFile", "RssShmem", "Pss", "X VmRSS", "VmHWM"]
 figures = {}
 for line in open(sys.argv[1]):
     case, build, *values = line.split()
@@ -96,13 +97,15 @@ for line in open(sys.argv[1]):
 def median_mb(runs, field):
     return statistics.median(run[field] for run in runs) * 1024 / 1e6
 
-print("%-24s %8s %8s %6s  %s" % ("case", "old", "new", "goal", "VmRSS, new within goal"))
+print("%-24s %8s %8s %6s  %-24s %8s %8s" % ("case", "old", "new", "goal", "VmRSS, new within goal",
+                                           "peak old", "peak new"))
 for case, builds in figures.items():
     screen, record, mode = case.split(":")
     goal = 45 if mode == "/c" else goals[screen]
     new = median_mb(builds["new"], 0)
-    print("%-24s %8.1f %8.1f %6d  %s" % (case, median_mb(builds["old"], 0), new, goal,
-                                          "yes" if new <= goal else "NO"))
+    print("%-24s %8.1f %8.1f %6d  %-24s %8.1f %8.1f" % (
+        case, median_mb(builds["old"], 0), new, goal, "yes" if new <= goal else "NO",
+        median_mb(builds["old"], 6), median_mb(builds["new"], 6)))
 print()
 print("%-24s %-4s" % ("case", "build") + "".join("%9s" % f for f in fields))
 for case, builds in figures.items():

@@ -15,7 +15,6 @@
 #include "MaskCopy.h"
 #include "platform/gui/ColorConversion.h"
 #include "platform/qt/StepTimer.h"
-#include "saver/Cycle.h"
 
 namespace zeto {
 
@@ -42,7 +41,8 @@ std::unique_ptr<WindowRun> RunOnScreen(benchmark::State& bench, AppState& state,
     return std::make_unique<WindowRun>(state, screen);
 }
 
-// One cycle of the display on the window, recorded after its preparation.
+// One cycle of the display on the window, recorded after its preparation, and the clear that
+// ends it.
 struct RecordedCycle {
     RecordedCycle(WindowRun& run, AppState& state, const Display& display)
         : Recorder(run.Window.DrawingSurface()),
@@ -51,6 +51,7 @@ struct RecordedCycle {
         display.Prepare(Saver);
         Recorder.Forget();
         Shown = display.Show(Saver);
+        Recorder.Clear();
     }
 
     DrawingRecorder Recorder;
@@ -99,12 +100,7 @@ void TimeWithEvents(benchmark::State& bench, AppState& state, const Display& dis
     }
     long long shown = 0;
     for (auto _ : bench) {
-        // Reading the text, measuring and clearing the screen belong to the cycle.
-        bench.PauseTiming();
-        StartCycle(run->Saver);
-        display.Prepare(run->Saver);
-        bench.ResumeTiming();
-        shown += display.ShowWithEvents(*run);
+        shown += display.CycleWithEvents(*run, display.Prepare);
     }
     display.Report(bench, run->Saver.Run, shown);
 }
@@ -119,9 +115,6 @@ void TimeOnSurface(benchmark::State& bench, AppState& state, const Display& disp
     const std::unique_ptr<ImageSurface> surface = SurfaceLike(run->Window.DrawingSurface());
     long long shown = 0;
     for (auto _ : bench) {
-        bench.PauseTiming();
-        surface->Clear();
-        bench.ResumeTiming();
         cycle.Recorder.Replay(*surface);
         shown += cycle.Shown;
     }
@@ -150,7 +143,8 @@ void TimeMaskCopy(benchmark::State& bench, AppState& state, const Display& displ
         bench.SkipWithError("the glyph masks draw other pixels than the surface");
         return;
     }
-    // With them, the masks' clears must leave what the surface's leave.
+    // With them, the masks' clears must leave what the surface's leave: the cycle's own clears
+    // and the one after it, which leaves the image as each cycle begins.
     surface->Clear();
     cycle.Recorder.Replay(*surface);
     image.fill(background);
@@ -161,9 +155,6 @@ void TimeMaskCopy(benchmark::State& bench, AppState& state, const Display& displ
     }
     long long shown = 0;
     for (auto _ : bench) {
-        bench.PauseTiming();
-        image.fill(background);
-        bench.ResumeTiming();
         masks.Draw(image);
         benchmark::ClobberMemory();
         shown += cycle.Shown;

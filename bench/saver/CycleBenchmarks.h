@@ -8,9 +8,11 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "BenchState.h"
+#include "saver/Cycle.h"
 #include "saver/RunState.h"
 #include "saver/Steps.h"
 #include "settings/AppState.h"
@@ -31,34 +33,47 @@ long long ShowAtOnce(SaverRun& saver) {
     return display.Shown();
 }
 
-// Steps a display of the prepared cycle on the event loop, as the program's timer does, with the
-// window's events and repaints in between; how many characters it showed.
+// Steps `step` on the event loop, as the program's timer does, with the window's events and
+// repaints in between, until it returns nothing.
 void ShowOnEvents(WindowRun& run, const std::function<StepDelay()>& step);
+
+// One whole cycle on the event loop as the program runs it: the clear of the cycle before, the
+// start of this one, its preparation, and the display stepped to its end; how many characters it
+// showed.
 template <class DisplaySteps>
-long long ShowOnEventLoop(WindowRun& run) {
-    DisplaySteps display(run.Saver);
-    ShowOnEvents(run, [&display] { return display.Step(); });
-    return display.Shown();
+long long CycleOnEventLoop(WindowRun& run, void (*prepare)(SaverRun& saver)) {
+    std::optional<DisplaySteps> display;
+    ShowOnEvents(run, [&] {
+        if (!display) {
+            run.Saver.Screen.Clear();
+            StartCycle(run.Saver);
+            prepare(run.Saver);
+            display.emplace(run.Saver);
+        }
+        return display->Step();
+    });
+    return display->Shown();
 }
 
 // One display: its steps after StartCycle, and what its benchmarks report.
 struct Display {
     void (*Prepare)(SaverRun& saver);
     long long (*Show)(SaverRun& saver);
-    long long (*ShowWithEvents)(WindowRun& run);
+    long long (*CycleWithEvents)(WindowRun& run, void (*prepare)(SaverRun& saver));
     // Counters and checks after the timed loop; `shown` is the characters of all iterations.
     void (*Report)(benchmark::State& bench, const RunState& run, long long shown);
 };
 
-// Whole cycles on a window covering the screen `screenHeight` high, StartCycle and the
-// preparation untimed.
+// Whole cycles on a window covering the screen `screenHeight` high, each with its clear, start
+// and preparation.
 void TimeWithEvents(benchmark::State& bench, AppState& state, const Display& display,
                     int screenHeight);
-// One recorded cycle drawn again on an image surface of the same size, with no window.
+// One recorded cycle and the clear after it drawn again on an image surface of the same size,
+// with no window.
 void TimeOnSurface(benchmark::State& bench, AppState& state, const Display& display,
                    int screenHeight);
-// One recorded cycle copied from glyph masks into an image of the same size; a clear fills only
-// what was drawn since the one before.
+// One recorded cycle and the clear after it copied from glyph masks into an image of the same
+// size; a clear fills only what was drawn since the one before.
 void TimeMaskCopy(benchmark::State& bench, AppState& state, const Display& display,
                   int screenHeight);
 

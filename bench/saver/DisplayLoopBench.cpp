@@ -1,6 +1,7 @@
-// The one-character display at Wait 0 without sound on 720p, 1080p and 4K screens: the real loop
-// on a window, its drawing alone on an image surface, and the limit, the same glyphs copied from
-// masks with only each glyph's pixels cleared. Handling input at every character must keep at
+// The one-character display at Wait 0 without sound on 720p, 1080p and 4K screens: whole cycles
+// of the real loop on a window (the clear, the start and the preparation counted), one cycle's
+// drawing alone on an image surface, and the limit, the same glyphs copied from masks with only
+// each glyph's pixels cleared. Handling input at every character must keep at
 // least half the surface rate, because repaints are limited to one per display refresh.
 //
 // Run: build/bench/zeto_saver_bench --benchmark_filter=OneCharacter --benchmark_repetitions=3
@@ -24,7 +25,7 @@ void ReportCharacters(benchmark::State& bench, const RunState&, long long shown)
 }
 
 constexpr Display kOneCharacter{PrepareOneByOne, ShowAtOnce<OneByOneDisplay>,
-                                ShowOnEventLoop<OneByOneDisplay>, ReportCharacters};
+                                CycleOnEventLoop<OneByOneDisplay>, ReportCharacters};
 
 int ScreenHeightOf(const benchmark::State& bench) {
     return static_cast<int>(bench.range(0));

@@ -37,6 +37,7 @@ public:
     void SetCurrentY(double y) override { target_.SetCurrentY(y); }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
+    double LineHeight() const override { return target_.LineHeight(); }
     void Clear() override;
 
     void Forget() { drawn_.clear(); }

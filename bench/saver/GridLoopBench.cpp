@@ -1,9 +1,10 @@
 // The grid display at Wait 0 without sound, with each way of erasing, on 720p, 1080p and 4K
-// screens: the real loop on a window, its drawing alone on an image surface, and the limit, the
-// same glyphs (the fade's repainted trail included) copied from masks. The events and the erase
-// steps between the glyphs must keep at least half the surface rate. Under QT_SCALE_FACTOR=2 each
-// screen keeps its device pixels at ratio 2: half as many glyphs per line, each of four times the
-// pixels, which gives the cost of the sharper glyphs.
+// screens: whole cycles of the real loop on a window (the clear, the start and the preparation
+// counted), one cycle's drawing and clear alone on an image surface, and the limit, the same
+// glyphs (the fade's repainted trail included) and clear copied from masks. The events and the
+// erase steps between the glyphs must keep at least half the surface rate. Under QT_SCALE_FACTOR=2
+// each screen keeps its device pixels at ratio 2: half as many glyphs per line, each of four times
+// the pixels, which gives the cost of the sharper glyphs.
 //
 // Run: build/bench/zeto_saver_bench --benchmark_filter=Grid --benchmark_repetitions=3 (offscreen,
 // on screens of each size); bench/saver/compare_rates.py prints each rate as a share of the limit
@@ -64,7 +65,7 @@ void ReportGrid(benchmark::State& bench, const RunState& run, long long shown) {
     bench.counters["rows"] = static_cast<double>(run.RowCount);
 }
 
-constexpr Display kGrid{PrepareGrid, ShowAtOnce<GridDisplay>, ShowOnEventLoop<GridDisplay>,
+constexpr Display kGrid{PrepareGrid, ShowAtOnce<GridDisplay>, CycleOnEventLoop<GridDisplay>,
                         ReportGrid};
 
 void BM_GridWithEvents(benchmark::State& bench) {

@@ -50,6 +50,17 @@ bool OpenRegularFile(const QString& path, QFile& file) {
     return true;
 }
 
+std::optional<FileVersion> VersionOf(const QFile& file) {
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.handle(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileVersion{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
+                       static_cast<qint64>(status.st_size),
+                       static_cast<qint64>(status.st_mtim.tv_sec),
+                       static_cast<qint64>(status.st_mtim.tv_nsec)};
+}
+
 FileContents ReadRegularFile(const QString& path, qsizetype limit) {
     FileContents contents;
     const auto fail = [&](QFileDevice::FileError error) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
 
 #include "platform/Outcome.h"
 
@@ -20,6 +21,21 @@ bool IsRegularFile(const QString& path);
 // Opens `path` for reading into `file` only when it is a regular file. The check is made on the
 // opened file, so a FIFO put in its place never blocks the open. False leaves `file` closed.
 bool OpenRegularFile(const QString& path, QFile& file);
+
+// What tells one version of a file from another: the file itself (device and inode), its size
+// and the time it was last written, to the nanosecond.
+struct FileVersion {
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Size = 0;
+    qint64 WrittenSeconds = 0;
+    qint64 WrittenNanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the file open in `file`; nothing when the system cannot say.
+std::optional<FileVersion> VersionOf(const QFile& file);
 
 struct FileContents {
     Outcome Read = Outcome::Success();  // why not, naming no path, when nothing could be read

@@ -47,6 +47,8 @@ public:
     // width; ending the line then sets CurrentX to 0 and moves CurrentY down one line height.
     virtual void DrawText(const QString& text, LineEnd end) = 0;
     virtual double TextWidth(const QString& text) const = 0;
+    // How far ending a line moves CurrentY down.
+    virtual double LineHeight() const = 0;
 
     // Fills the area with BackColor and puts the pen at 0, 0.
     virtual void Clear() = 0;

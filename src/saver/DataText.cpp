@@ -1,6 +1,8 @@
 // Reading the first field of a data text lazily, chunk by chunk.
 #include "saver/DataText.h"
 
+#include <utility>
+
 #include "platform/RegularFile.h"
 
 namespace zeto {
@@ -27,6 +29,14 @@ void DataText::Open(const QString& path) {
     state_ = FieldState::Start;
     if (!OpenRegularFile(path, *file_)) {
         Finish();
+        return;
+    }
+    const std::optional<FileVersion> version = VersionOf(*file_);
+    readKeptStart_ = version && version == keptVersion_ && !keptStart_.isEmpty() &&
+                     file_->seek(keptStart_.size());
+    if (!readKeptStart_) {
+        keptVersion_ = version;
+        keptStart_.clear();
     }
 }
 
@@ -46,7 +56,15 @@ QString DataText::Next() {
 }
 
 bool DataText::ReadChunk() {
-    const QByteArray bytes = file_->read(chunkBytes_);
+    QByteArray bytes;
+    if (std::exchange(readKeptStart_, false)) {
+        bytes = keptStart_;
+    } else {
+        bytes = file_->read(chunkBytes_);
+        if (keptVersion_ && file_->pos() == bytes.size()) {
+            keptStart_ = bytes;
+        }
+    }
     if (bytes.isEmpty()) {
         decoded_ += decoder_.Finish();
         return false;

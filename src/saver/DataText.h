@@ -6,16 +6,19 @@
 #include <QString>
 #include <memory>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 namespace zeto {
 
 // The field follows the rule of settings files: leading spaces skipped, a double-quoted field up
 // to the next double quote, otherwise up to the next comma or line end without the spaces just
-// before it. Characters are Unicode code points.
+// before it. Characters are Unicode code points. The first chunk of a file is kept: opened again
+// unchanged, as every cycle of a record opens it, the file is read only past it.
 class DataText {
 public:
-    static constexpr qint64 kChunkBytes = 64 * 1024;
+    // A grid on a large screen shows some thousand characters: a few reads, little memory.
+    static constexpr qint64 kChunkBytes = 16 * 1024;
 
     DataText() = default;
     // Reads the file `chunkBytes` at a time instead.
@@ -46,6 +49,10 @@ private:
 
     qint64 chunkBytes_ = kChunkBytes;
     std::unique_ptr<QFile> file_;
+    // The first chunk of the file of `keptVersion_`, and whether it is to be read from here next.
+    QByteArray keptStart_;
+    std::optional<FileVersion> keptVersion_;
+    bool readKeptStart_ = false;
     TextDecoder decoder_;
     QString decoded_;
     qsizetype position_ = 0;

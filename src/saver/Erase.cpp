@@ -10,7 +10,7 @@ namespace zeto {
 
 namespace {
 
-QString CharacterAt(SaverRun& saver, long long position) {
+const QString& CharacterAt(SaverRun& saver, long long position) {
     return saver.Run.Grid.At(saver.Run.Text, position);
 }
 
@@ -73,7 +73,7 @@ void FadeStep(SaverRun& saver, long long index) {
         screen.SetCurrentX(std::nearbyint(screen.CurrentX()));
         screen.SetCurrentY(std::nearbyint(screen.CurrentY()));
         const long long position = vanishing + k;
-        const QString character = CharacterAt(saver, position);
+        const QString& character = CharacterAt(saver, position);
         if (static_cast<long long>(skipScale * saver.Services.Random()) != 0) {
             screen.SetCurrentX(screen.CurrentX() + screen.TextWidth(character));
         } else {

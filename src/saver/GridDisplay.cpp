@@ -9,29 +9,18 @@ namespace zeto {
 
 namespace {
 
-// Draws `text` in the background colour from the surface's edge until the pen has crossed the
-// far edge: across when the line continues, down when it ends. Returns how many were drawn; a
-// font that does not move the pen stops the count at once.
-long long CountUntilEdge(Surface& screen, const QString& text, LineEnd end) {
-    const bool across = end == LineEnd::Continue;
-    const auto pen = [&] { return across ? screen.CurrentX() : screen.CurrentY(); };
-    const double edge = across ? screen.ScaleWidth() : screen.ScaleHeight();
-    const PackedColor fore = screen.ForeColor();
-    screen.SetForeColor(screen.BackColor());
-    if (across) {
-        screen.SetCurrentX(0);
-    } else {
-        screen.SetCurrentY(0);
-    }
+// How many steps of `step` twips the pen takes from 0 until it has crossed `edge`, adding them up
+// as drawing texts moves the pen, so the count is the one drawing would give; a step that does
+// not move the pen stops the count at once.
+long long CountUntilEdge(double step, double edge) {
     long long n = 0;
+    double pen = 0;
     double before = 0;
     do {
-        before = pen();
-        screen.DrawText(text, end);
+        before = pen;
+        pen += step;
         ++n;
-    } while (pen() < edge && pen() > before);
-    screen.SetForeColor(fore);
-    screen.Clear();
+    } while (pen < edge && pen > before);
     return n;
 }
 
@@ -39,11 +28,12 @@ long long CountUntilEdge(Surface& screen, const QString& text, LineEnd end) {
 
 long long GridColumnCount(SaverRun& saver) {
     // n counts the "8" that crosses the right edge; one more column is left free.
-    return CountUntilEdge(saver.Screen, QStringLiteral("8"), LineEnd::Continue) - 2;
+    const Surface& screen = saver.Screen;
+    return CountUntilEdge(screen.TextWidth(QStringLiteral("8")), screen.ScaleWidth()) - 2;
 }
 
 long long GridRowCount(SaverRun& saver) {
-    const long long n = CountUntilEdge(saver.Screen, QStringLiteral("1"), LineEnd::EndLine);
+    const long long n = CountUntilEdge(saver.Screen.LineHeight(), saver.Screen.ScaleHeight());
     const long long columns = saver.Run.ColumnCount;
     if (columns <= 0) {
         return 0;
@@ -81,7 +71,7 @@ StepDelay GridDisplay::Step() {
                     return std::nullopt;
                 }
                 position_ = run.ColumnCount * row_ + column_;
-                const QString character = run.Grid.At(run.Text, position_);
+                const QString& character = run.Grid.At(run.Text, position_);
                 screen.SetCurrentX(x_);
                 screen.SetCurrentY(y_);
                 screen.SetForeColor(GridColor(saver_, column_, row_, character));

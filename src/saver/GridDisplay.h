@@ -7,8 +7,7 @@
 
 namespace zeto {
 
-// Columns of "8" that fit across the surface, leaving one free; measured by drawing in the
-// background colour.
+// Columns of "8" that fit across the surface, leaving one free.
 long long GridColumnCount(SaverRun& saver);
 
 // Rows that fit down the surface, not counting the last partly visible one, plus the rows the

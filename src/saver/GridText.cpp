@@ -2,9 +2,10 @@
 
 namespace zeto {
 
-QString GridText::At(DataText& source, long long position) {
+const QString& GridText::At(DataText& source, long long position) {
+    other_.clear();
     if (position < 1) {
-        return {};
+        return other_;
     }
     const auto index = static_cast<std::size_t>(position - 1);
     while (read_.size() <= index && !source.AtEnd()) {
@@ -18,7 +19,7 @@ QString GridText::At(DataText& source, long long position) {
                                       : character[0].unicode()));
     }
     if (index >= read_.size()) {
-        return {};
+        return other_;
     }
     const char32_t character = read_[index];
     if (character < ascii_.size()) {
@@ -28,7 +29,8 @@ QString GridText::At(DataText& source, long long position) {
         }
         return text;
     }
-    return QString::fromUcs4(&character, 1);
+    other_ = QString::fromUcs4(&character, 1);
+    return other_;
 }
 
 }  // namespace zeto

@@ -59,7 +59,11 @@ void ReferenceSurface::DrawText(const QString& text, LineEnd end) {
         painter.drawText(pen + QPoint(0, pixelMetrics_.ascent()), text);
         advance = metrics_.horizontalAdvance(text);
     }
-    Advance(advance * twipsPerPixel_, end, metrics_.lineSpacing() * twipsPerPixel_);
+    Advance(advance * twipsPerPixel_, end, LineHeight());
+}
+
+double ReferenceSurface::LineHeight() const {
+    return metrics_.lineSpacing() * twipsPerPixel_;
 }
 
 double ReferenceSurface::TextWidth(const QString& text) const {

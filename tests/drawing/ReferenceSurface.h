@@ -22,6 +22,7 @@ public:
     void SetFont(const FontSpec& font) override;
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
+    double LineHeight() const override;
     void Clear() override;
 
     const QImage& Image() const { return image_; }

@@ -30,6 +30,7 @@ public:
     void SetFont(const FontSpec& font) override { font_ = font; }
     void DrawText(const QString& text, LineEnd end) override;
     double TextWidth(const QString& text) const override;
+    double LineHeight() const override { return lineHeight_; }
     void Clear() override;
 
     const std::vector<Entry>& Log() const { return log_; }

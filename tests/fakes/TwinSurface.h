@@ -38,6 +38,7 @@ public:
         Both([&](Surface& s) { s.DrawText(text, end); });
     }
     double TextWidth(const QString& text) const override { return tested_.TextWidth(text); }
+    double LineHeight() const override { return tested_.LineHeight(); }
     void Clear() override {
         Both([](Surface& s) { s.Clear(); });
     }

@@ -305,6 +305,42 @@ TEST_F(ImageSurfaceTest, AClearRefillsOnlyWhatWasDrawnWhileTheColourStays) {
     }
 }
 
+// A window's backing store handed to the surface holds whatever Qt left there: the surface's
+// picture must replace it, also before the surface ever made an image of its own, and after a
+// clear whose pixels are filled only when next needed.
+TEST_F(ImageSurfaceTest, PixelsHandedOverTakeThePicture) {
+    struct Case {
+        const char* name;
+        void (*before)(ImageSurface&);
+        bool blank;
+    };
+    const Case cases[] = {
+        {"never drawn on", [](ImageSurface&) {}, true},
+        {"drawn on and cleared",
+         [](ImageSurface& s) {
+             s.SetCurrentX(300);
+             s.SetCurrentY(300);
+             s.DrawText(QStringLiteral("8"), LineEnd::Continue);
+             s.Clear();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageSurface surface(QSize(64, 48), 96);
+        surface.SetBackColor(kBack);
+        surface.SetFont(Gothic(24));
+        c.before(surface);
+        EXPECT_EQ(surface.Blank(), c.blank);
+        QImage target(64, 48, QImage::Format_RGB32);
+        target.fill(Qt::magenta);
+        ASSERT_TRUE(surface.CanDrawInto(target));
+        surface.DrawInto(target);
+        EXPECT_FALSE(surface.Blank());
+        EXPECT_TRUE(PixelsNot(target, ToRgb(kBack)).empty());
+    }
+}
+
 TEST_F(ImageSurfaceTest, DrawingOffTheImageIsClipped) {
     ImageSurface surface(QSize(50, 50), 96);
     surface.TakeDirtyArea();

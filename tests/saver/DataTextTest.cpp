@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "SaverFixture.h"
 #include "saver/DataText.h"
@@ -78,7 +82,7 @@ TEST_F(DataTextTest, AMissingFileIsEmpty) {
 }
 
 TEST_F(DataTextTest, FieldsLongerThanOneReadCrossChunksIntact) {
-    // Three-byte characters and a run of spaces both straddle the 64 KiB reads.
+    // Three-byte characters and a run of spaces both straddle the reads.
     const QByteArray kana = QString(70000, QChar(u'あ')).toUtf8();
     const QStringList kanaRead = ReadAll(kana + ",x");
     ASSERT_EQ(kanaRead.size(), 70000);
@@ -96,6 +100,54 @@ TEST_F(DataTextTest, ReopeningStartsAgainFromTheBeginning) {
     EXPECT_EQ(text.Next(), QStringLiteral("1"));
     text.Open(path);
     EXPECT_EQ(text.Next(), QStringLiteral("1"));
+}
+
+// Each cycle opens its record's text again; what it reads is the file as it is then.
+TEST_F(DataTextTest, OpeningAgainReadsTheFileAsItIsNow) {
+    // Written at 1 s plus `nanoseconds`, so a change within the file system's clock tick shows.
+    const auto write = [this](const char* name, const QByteArray& bytes, long nanoseconds) {
+        const QString path = WriteFile(QString::fromLatin1(name), bytes);
+        const timespec times[2] = {{1, 0}, {1, nanoseconds}};
+        EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        return path;
+    };
+    struct Case {
+        const char* name;
+        // Makes the file at `path`, read once, what it is when opened again.
+        std::function<void(const QString& path)> change;
+        QStringList read;
+    };
+    const Case cases[] = {
+        {"unchanged", [](const QString&) {}, {"1", "2", "3", "4", "5"}},
+        {"rewritten, same size",
+         [&](const QString&) { write("text.txt", "67890", 2); },
+         {"6", "7", "8", "9", "0"}},
+        {"another file put in its place, same size and time",
+         [&](const QString& path) {
+             const QString other = write("other.txt", "abcde", 1);
+             EXPECT_EQ(::rename(QFile::encodeName(other).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
+         },
+         {"a", "b", "c", "d", "e"}},
+        {"grown",
+         [&](const QString&) { write("text.txt", "123456", 1); },
+         {"1", "2", "3", "4", "5", "6"}},
+    };
+    for (const Case& c : cases) {
+        // Chunks of two bytes: the rest of the file is read past what was kept.
+        DataText text(2);
+        const QString path = write("text.txt", "12345", 1);
+        for (const QStringList& expected : {QStringList{"1", "2", "3", "4", "5"}, c.read}) {
+            text.Open(path);
+            QStringList read;
+            while (!text.AtEnd()) {
+                read << text.Next();
+            }
+            EXPECT_EQ(read, expected) << c.name;
+            c.change(path);
+        }
+    }
 }
 
 TEST_F(DataTextTest, ChunksEndingInsideCharactersReadAsOneWholeRead) {

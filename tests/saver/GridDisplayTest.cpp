@@ -47,27 +47,19 @@ TEST_F(GridTest, CountsFollowTheSurfaceAndTheFadeTrail) {
     }
 }
 
-TEST_F(GridTest, MeasuringDrawsInTheBackgroundAndLeavesAClearSurface) {
-    Record(0).Colors[0] = {0, 0, 128};
+TEST_F(GridTest, MeasuringTouchesNeitherThePixelsNorThePen) {
     WriteData(0, "1");
     StartCycle(saver);
     surface.SetForeColor(0x123456);
+    surface.SetCurrentX(30);
+    surface.SetCurrentY(40);
     surface.ClearLog();
     PrepareGrid(saver);
 
-    const PackedColor back = PackRGB(0, 0, 128);
-    int measuringDraws = 0;
-    for (const auto& entry : surface.Log()) {
-        if (entry.op == Op::DrawText) {
-            ++measuringDraws;
-            EXPECT_EQ(entry.color, back);
-        }
-    }
-    EXPECT_EQ(measuringDraws, 9 + 10);
-    EXPECT_EQ(surface.Log().back().op, Op::Clear);
+    EXPECT_TRUE(surface.Log().empty());
     EXPECT_EQ(surface.ForeColor(), 0x123456u);
-    EXPECT_EQ(surface.CurrentX(), 0);
-    EXPECT_EQ(surface.CurrentY(), 0);
+    EXPECT_EQ(surface.CurrentX(), 30);
+    EXPECT_EQ(surface.CurrentY(), 40);
 }
 
 TEST_F(GridTest, AFontThatDoesNotMoveThePenStillEndsTheMeasurement) {

@@ -122,6 +122,32 @@ Coverage DrawnCoverage(const QList<QGlyphRun>& runs, const QRect& expected, int 
     return {kEverywhere, false, {}};
 }
 
+// `box` within an image of `size`; null when nothing of it is. Qt's own rectangle operations are
+// calls out of line, too dear for every glyph.
+QRect Clipped(const QRect& box, QSize size) {
+    const int left = std::max(box.left(), 0);
+    const int top = std::max(box.top(), 0);
+    const int right = std::min(box.right(), size.width() - 1);
+    const int bottom = std::min(box.bottom(), size.height() - 1);
+    if (left > right || top > bottom) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// `into` grown to hold `box` as well.
+void Unite(QRect& into, const QRect& box) {
+    if (box.isNull()) {
+        return;
+    }
+    if (into.isNull()) {
+        into = box;
+        return;
+    }
+    into.setCoords(std::min(into.left(), box.left()), std::min(into.top(), box.top()),
+                   std::max(into.right(), box.right()), std::max(into.bottom(), box.bottom()));
+}
+
 // The form's start-up font; a screen saver starts dark.
 const FontSpec kStartFont{kDefaultFaceName, 9, false, false};
 constexpr PackedColor kStartBackColor = 0x000000;
@@ -131,7 +157,7 @@ constexpr PackedColor kStartForeColor = 0xFFFFFF;
 
 ImageSurface::ImageSurface(QSize pixels, double dotsPerInch)
     : PenSurface(kStartBackColor, kStartForeColor, kStartFont),
-      own_(pixels, QImage::Format_RGB32),
+      pixels_(pixels),
       twipsPerPixel_(kTwipsPerInch / dotsPerInch),
       layoutTwipsPerPixel_(twipsPerPixel_),
       layoutPixels_(pixels),
@@ -151,7 +177,8 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch) {
 void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
                           double layoutDotsPerInch) {
     EndPainting();
-    own_ = QImage(pixels, QImage::Format_RGB32);
+    pixels_ = pixels;
+    own_ = QImage();
     image_ = &own_;
     target_ = QImage();
     twipsPerPixel_ = kTwipsPerInch / dotsPerInch;
@@ -162,7 +189,7 @@ void ImageSurface::Resize(QSize pixels, double dotsPerInch, QSize layoutPixels,
     FillWhole();
 }
 
-void ImageSurface::SetDotsPerInch(double dotsPerInch) {
+void ImageSurface::SetDotsPerInch(double dotsPerInch) const {
     const int dotsPerMeter = qRound(dotsPerInch * kInchesPerMeter);
     image_->setDotsPerMeterX(dotsPerMeter);
     image_->setDotsPerMeterY(dotsPerMeter);
@@ -171,7 +198,7 @@ void ImageSurface::SetDotsPerInch(double dotsPerInch) {
 bool ImageSurface::CanDrawInto(const QImage& target) const {
     // Glyph rows are written as 0xffRRGGBB words, which these formats read as opaque colours.
     const QImage::Format format = target.format();
-    return target.size() == image_->size() &&
+    return target.size() == pixels_ &&
            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
             format == QImage::Format_ARGB32_Premultiplied);
 }
@@ -183,16 +210,21 @@ void ImageSurface::DrawInto(QImage& target) {
     EndPainting();
     QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(),
                   target.format());
-    if (image_ == &own_) {
+    const bool blank = Blank();
+    if (image_ == &own_ && !blank) {
         const qsizetype rowBytes = qsizetype(own_.width()) * 4;
         for (int y = 0; y < own_.height(); ++y) {
             std::copy_n(own_.constScanLine(y), rowBytes, pixels.scanLine(y));
         }
-        own_ = QImage();
     }
+    own_ = QImage();
     target_ = std::move(pixels);
     image_ = &target_;
     SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
+    // A picture never drawn on was never made: the target takes it whole.
+    if (blank) {
+        FillBox(Bounds(), ToRgb(filledColor_));
+    }
 }
 
 void ImageSurface::DrawOnOwnImage() {
@@ -245,6 +277,8 @@ void ImageSurface::BuildFont() {
                          : QFontMetricsF(SurfaceFont(font_, LayoutDotsPerInch()));
     measured_.reset();
     shaped_.clear();
+    shapedSpans_ = 0;
+    shapedAscii_.fill(std::nullopt);
 }
 
 const ImageSurface::FontMeasures& ImageSurface::Measured() const {
@@ -256,6 +290,14 @@ const ImageSurface::FontMeasures& ImageSurface::Measured() const {
 }
 
 const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const {
+    // Digits and other ASCII characters, most of what is drawn, skip hashing the text.
+    if (text.size() == 1 && text[0].unicode() < shapedAscii_.size()) {
+        std::optional<ShapedText>& slot = shapedAscii_[text[0].unicode()];
+        if (!slot) {
+            slot = Shape(text);
+        }
+        return *slot;
+    }
     const auto found = shaped_.constFind(text);
     if (found != shaped_.cend()) {
         return *found;
@@ -264,6 +306,12 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
         shaped_.clear();
         shapedSpans_ = 0;
     }
+    ShapedText shaped = Shape(text);
+    shapedSpans_ += shaped.Spans.size();
+    return *shaped_.insert(text, std::move(shaped));
+}
+
+ImageSurface::ShapedText ImageSurface::Shape(const QString& text) const {
     ShapedText shaped;
     shaped.Advance = metrics_.horizontalAdvance(text);
     shaped.LayoutAdvance = layoutMetrics_.horizontalAdvance(text) * layoutTwipsPerPixel_;
@@ -282,19 +330,19 @@ const ImageSurface::ShapedText& ImageSurface::Shaped(const QString& text) const 
         }
         shaped.Spans = std::move(coverage.Spans);
         shaped.Runs.clear();
-        shapedSpans_ += shaped.Spans.size();
     }
-    return *shaped_.insert(text, std::move(shaped));
+    return shaped;
 }
 
 void ImageSurface::DrawText(const QString& text, LineEnd end) {
     double advance = 0;
     if (!text.isEmpty()) {
+        FillPendingClear();
         const ShapedText& shaped = Shaped(text);
         // The pen snaps to whole pixels so the same pen always gives the same glyph pixels.
         const QPoint pen(qRound(x_ / twipsPerPixel_), qRound(y_ / twipsPerPixel_));
         if (shaped.Solid) {
-            FillSpans(shaped.Spans, pen, ToQColor(foreColor_).rgb());
+            FillSpans(shaped.Spans, pen, ToRgb(foreColor_));
         } else {
             QPainter& painter = Painter();
             painter.setPen(ToQColor(foreColor_));
@@ -304,19 +352,35 @@ void ImageSurface::DrawText(const QString& text, LineEnd end) {
             }
         }
         advance = shaped.LayoutAdvance;
-        const QRect changed = shaped.Box.translated(pen).intersected(image_->rect());
-        dirty_ |= changed;
-        drawn_ |= changed;
+        const QRect changed = Clipped(shaped.Box.translated(pen), pixels_);
+        Unite(dirty_, changed);
+        Unite(drawn_, changed);
     }
     Advance(advance, end, LineHeight());
 }
 
+void ImageSurface::FillBox(const QRect& box, QRgb colour) const {
+    const QRect inside = box & Bounds();
+    if (inside.isEmpty()) {
+        return;
+    }
+    QImage& image = Pixels();
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* line = reinterpret_cast<wchar_t*>(bits + y * bytesPerLine);
+        std::wmemset(line + inside.left(), static_cast<wchar_t>(colour),
+                     static_cast<std::size_t>(inside.width()));
+    }
+}
+
 void ImageSurface::FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour) {
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
+    QImage& image = Pixels();
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     // Out-of-line calls, too dear for every row of every glyph.
-    const int width = image_->width();
-    const int height = image_->height();
+    const int width = image.width();
+    const int height = image.height();
     for (const PixelSpan& span : spans) {
         const int y = pen.y() + span.Y;
         const int left = std::max(0, pen.x() + span.Left);
@@ -342,6 +406,15 @@ void ImageSurface::Clear() {
 
 const QImage& ImageSurface::Image() const {
     EndPainting();
+    return Pixels();
+}
+
+QImage& ImageSurface::Pixels() const {
+    if (Blank()) {
+        own_ = QImage(pixels_, QImage::Format_RGB32);
+        SetDotsPerInch(kTwipsPerInch / twipsPerPixel_);
+        own_.fill(ToQColor(filledColor_));
+    }
     return *image_;
 }
 
@@ -351,7 +424,7 @@ QRect ImageSurface::TakeDirtyArea() {
 
 QPainter& ImageSurface::Painter() {
     if (!painter_.isActive()) {
-        painter_.begin(image_);
+        painter_.begin(&Pixels());
     }
     return painter_;
 }
@@ -360,14 +433,18 @@ void ImageSurface::EndPainting() const {
     if (painter_.isActive()) {
         painter_.end();
     }
+    FillPendingClear();
 }
 
 void ImageSurface::FillWhole() {
-    EndPainting();
-    image_->fill(ToQColor(backColor_));
+    pendingClear_ = QRect();
+    // A picture not made yet is made in its colour when first needed.
+    if (!Blank()) {
+        FillBox(Bounds(), ToRgb(backColor_));
+    }
     filledColor_ = backColor_;
     drawn_ = QRect();
-    dirty_ = image_->rect();
+    dirty_ = Bounds();
 }
 
 void ImageSurface::FillBackground() {
@@ -375,11 +452,17 @@ void ImageSurface::FillBackground() {
         FillWhole();
         return;
     }
-    // The rest of the image is still the background: only what was drawn needs it again.
-    if (!drawn_.isEmpty()) {
-        Painter().fillRect(drawn_, ToQColor(backColor_));
-        dirty_ |= drawn_;
-        drawn_ = QRect();
+    // The rest of the image is still the background: only what was drawn needs it again, filled
+    // when next drawn on or read, as a cycle's clear is mostly followed by a new background colour
+    // that fills everything anyway.
+    pendingClear_ |= drawn_;
+    dirty_ |= drawn_;
+    drawn_ = QRect();
+}
+
+void ImageSurface::FillPendingClear() const {
+    if (!pendingClear_.isEmpty()) {
+        FillBox(std::exchange(pendingClear_, QRect()), ToRgb(filledColor_));
     }
 }
 

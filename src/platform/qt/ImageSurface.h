@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "platform/PenSurface.h"
@@ -75,14 +76,19 @@ public:
     void Clear() override;
 
     // One line of the current font, twips.
-    double LineHeight() const { return Measured().LineHeight; }
+    double LineHeight() const override { return Measured().LineHeight; }
     // Of the image; a miniature's are larger than its layout's.
     double TwipsPerPixel() const { return twipsPerPixel_; }
     QSize LayoutPixels() const { return layoutPixels_; }
     double LayoutDotsPerInch() const { return kTwipsPerInch / layoutTwipsPerPixel_; }
 
-    // Ends the drawing in progress first: the image is complete when read.
+    // Ends the drawing in progress first: the image is complete when read. A surface on an image
+    // of its own makes that image only when it is first drawn on or read.
     const QImage& Image() const;
+    // The image's size, without making it.
+    QSize PixelSize() const { return pixels_; }
+    // Whether the picture is all BackColor and its image not made yet: a view shows the colour.
+    bool Blank() const { return image_ == &own_ && own_.isNull(); }
     // The pixels changed since the last TakeDirtyArea, as one rectangle; empty when none.
     const QRect& DirtyArea() const { return dirty_; }
     QRect TakeDirtyArea();
@@ -110,17 +116,28 @@ private:
 
     const FontMeasures& Measured() const;
     const ShapedText& Shaped(const QString& text) const;
-    void SetDotsPerInch(double dotsPerInch);
+    ShapedText Shape(const QString& text) const;
+    void SetDotsPerInch(double dotsPerInch) const;
+    QRect Bounds() const { return QRect(QPoint(0, 0), pixels_); }
+    // The image drawn into, made first when it is a blank one of the surface's own.
+    QImage& Pixels() const;
     void BuildFont();
-    // The painter kept open across clears and colour glyphs, begun when first needed.
+    // The painter kept open across colour glyphs, begun when first needed.
     QPainter& Painter();
+    // Ends the painter and fills what a clear left to fill: the pixels are then complete.
     void EndPainting() const;
     void FillWhole();
     void FillBackground();
+    // Sets the pixels of `box` to `colour`, within the image, row by row as glyphs are filled.
+    void FillBox(const QRect& box, QRgb colour) const;
+    // Fills what a clear left to fill.
+    void FillPendingClear() const;
     // Sets the pixels of `spans` placed at `pen` to `colour`, within the image.
     void FillSpans(const QList<PixelSpan>& spans, QPoint pen, QRgb colour);
 
-    QImage own_;
+    QSize pixels_;
+    // Made when first needed.
+    mutable QImage own_;
     // The pixels of the target it was handed, not owned.
     QImage target_;
     // Where drawing goes: `own_` or `target_`.
@@ -139,11 +156,14 @@ private:
     // Keyed by the text; emptied when the font or the DPI changes, or when it grows too large.
     mutable QHash<QString, ShapedText> shaped_;
     mutable qsizetype shapedSpans_ = 0;
+    // Texts of one ASCII character, by its code; emptied with the font.
+    mutable std::array<std::optional<ShapedText>, 128> shapedAscii_;
     mutable QPainter painter_;
     QRect dirty_;
-    // The image is all `filledColor_` outside `drawn_`.
+    // The image is all `filledColor_` outside `drawn_`, once `pendingClear_` is filled.
     PackedColor filledColor_;
     QRect drawn_;
+    mutable QRect pendingClear_;
 };
 
 }  // namespace zeto

@@ -132,7 +132,7 @@ void SaverWindow::FitSurfaceToWindow(double devicePixelRatio) {
     if (IsHosted()) {
         // A surface of the host window's size is put in as it is; a miniature needs a frame
         // of the window's size to be shrunk into.
-        hostFrame_ = surface_.Image().size() == hostPixels_
+        hostFrame_ = surface_.PixelSize() == hostPixels_
                          ? QImage()
                          : QImage(hostPixels_, QImage::Format_RGB32);
         hostFrame_.setDevicePixelRatio(devicePixelRatio);
@@ -179,13 +179,21 @@ void SaverWindow::BeginDrawing() {
     // A window shown at the surface's size draws straight into the memory it is shown from,
     // once Qt has sized that for it at the first paint.
     QBackingStore* store = backingStore();
-    if (IsHosted() || IsPreview() || !isVisible() || store == nullptr || store->size() != size()) {
+    if (IsHosted() || IsPreview() || !isVisible() || store == nullptr) {
         return;
     }
     // A window with an alpha channel has its backing store cleared where Qt repaints, which
     // would wipe what was drawn. On Wayland the backing store turns over between buffers the
     // compositor holds, so only the X11 and offscreen stores, one image each, are drawn into.
     if (windowHandle() == nullptr || windowHandle()->format().hasAlpha() || !kStoreIsOneImage) {
+        return;
+    }
+    // Qt sizes a new store at the first paint; sized now, the first picture is drawn where it
+    // stays, and the surface never makes an image of its own.
+    if (store->size().isEmpty()) {
+        store->resize(size());
+    }
+    if (store->size() != size()) {
         return;
     }
     // An empty region: nothing to clear, and what changed is flushed when repainted.

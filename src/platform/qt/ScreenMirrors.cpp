@@ -1,13 +1,13 @@
 // The other screens during a full-screen run: scaled, letterboxed copies of the saver window.
 #include "platform/qt/ScreenMirrors.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "platform/qt/SaverWindow.h"
+#include "platform/qt/ServerCopyWindow.h"
 
 namespace zeto {
 
@@ -36,7 +36,7 @@ void MirrorWindow::ShowOnTop() {
 }
 
 void MirrorWindow::Place() {
-    shown_.ShowIn(LetterboxArea(source_.DrawingSurface().Image().size(), size()));
+    shown_.ShowIn(LetterboxArea(source_.DrawingSurface().PixelSize(), size()));
 }
 
 void MirrorWindow::ShowDrawn(const QRect& drawn) {
@@ -52,15 +52,10 @@ void MirrorWindow::paintEvent(QPaintEvent* event) {
 }
 
 bool MirrorWindow::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseMove:
-        case QEvent::Enter:
-            // The saver window's handlers decide what ends the run.
-            return QCoreApplication::sendEvent(&source_, event);
-        default:
-            return QWidget::event(event);
+    if (const std::optional<bool> passed = PassInputOn(source_, event)) {
+        return *passed;
     }
+    return QWidget::event(event);
 }
 
 ScreenMirrors::ScreenMirrors(SaverWindow& source) : source_(source) {
@@ -95,7 +90,12 @@ void ScreenMirrors::Add(QScreen* screen) {
     if (screen == source_.screen() || mirrors_.count(screen) != 0) {
         return;
     }
-    auto mirror = std::make_unique<MirrorWindow>(source_, screen);
+    std::unique_ptr<ScreenCopy> mirror;
+    if (ServerCopies(source_, *screen)) {
+        mirror = std::make_unique<ServerCopyWindow>(source_, screen);
+    } else {
+        mirror = std::make_unique<MirrorWindow>(source_, screen);
+    }
     if (shown_) {
         mirror->ShowOnTop();
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/ScreenCopy.h"
 #include "platform/qt/ShownSurface.h"
 
 class QScreen;
@@ -15,13 +16,14 @@ namespace zeto {
 
 class SaverWindow;
 
-class MirrorWindow : public QWidget {
+// A scaled copy, painted by the program into a window of its own.
+class MirrorWindow : public QWidget, public ScreenCopy {
 public:
     MirrorWindow(SaverWindow& source, QScreen* screen);
 
-    void ShowOnTop();
+    void ShowOnTop() override;
     // Repaints the part of the copy that shows `drawn`, pixels of the saver window's surface.
-    void ShowDrawn(const QRect& drawn);
+    void ShowDrawn(const QRect& drawn) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -39,7 +41,7 @@ private:
 class ScreenMirrors {
 public:
     // Covers every screen but `source`'s, and screens added later; drops the windows of screens
-    // that go away.
+    // that go away. A screen of the saver window's size on X11 gets a copy the X server makes.
     explicit ScreenMirrors(SaverWindow& source);
     ~ScreenMirrors();
     ScreenMirrors(const ScreenMirrors&) = delete;
@@ -52,7 +54,7 @@ private:
     void Remove(QScreen* screen);
 
     SaverWindow& source_;
-    std::map<QScreen*, std::unique_ptr<MirrorWindow>> mirrors_;
+    std::map<QScreen*, std::unique_ptr<ScreenCopy>> mirrors_;
     bool shown_ = false;
     QMetaObject::Connection added_;
     QMetaObject::Connection removed_;

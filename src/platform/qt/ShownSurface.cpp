@@ -47,7 +47,7 @@ void ShownSurface::Fit(const SurfaceFit& fit) {
 void ShownSurface::ShowIn(const QRect& area) {
     area_ = area;
     widgetPixelsPerImagePixel_ =
-        static_cast<double>(area_.width()) / std::max(1, surface_.Image().width());
+        static_cast<double>(area_.width()) / std::max(1, surface_.PixelSize().width());
 }
 
 int ShownSurface::MillisecondsUntilRepaint() const {
@@ -66,7 +66,7 @@ std::optional<QRect> ShownSurface::TakeDrawn() {
 }
 
 QRect ShownSurface::InWidget(const QRect& drawn, const QRect& widget) const {
-    if (drawn == surface_.Image().rect()) {
+    if (drawn == QRect(QPoint(0, 0), surface_.PixelSize())) {
         return widget;
     }
     return Scaled(drawn, widgetPixelsPerImagePixel_).toAlignedRect().translated(area_.topLeft());
@@ -81,6 +81,11 @@ std::optional<QRect> ShownSurface::TakeRepaint(const QRect& widget) {
 }
 
 void ShownSurface::Paint(QPainter& painter, const QRect& region, bool smooth) const {
+    // A picture not drawn on yet is its colour, bars and all: its image need not be made.
+    if (surface_.Blank()) {
+        painter.fillRect(region, ToQColor(surface_.BackColor()));
+        return;
+    }
     // The image holds device pixels: copied one to one onto the device, or scaled.
     if (smooth) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
