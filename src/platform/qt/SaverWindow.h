@@ -121,7 +121,8 @@ private:
 
     QPointer<QScreen> screen_;
     WId hostWindow_ = 0;
-    QWindow* host_ = nullptr;
+    // Qt wraps the host's window but never deletes the wrapper; deleting it leaves the window.
+    std::unique_ptr<QWindow> host_;
     std::unique_ptr<HostWindowPainter> hostPainter_;
     // The host's window as drawn, device pixels; whether it holds the whole picture.
     QImage hostFrame_;
