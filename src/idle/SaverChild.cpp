@@ -31,6 +31,12 @@ SaverChild::SaverChild(QString program, QStringList arguments) {
     });
 }
 
+// QProcess kills and waits for a running child as it goes, and says it finished: by then the
+// timer and whoever listens to Ended() may be gone.
+SaverChild::~SaverChild() {
+    disconnect(&process_, nullptr, this, nullptr);
+}
+
 void SaverChild::Start() {
     stopping_ = false;
     process_.start();

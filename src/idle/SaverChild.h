@@ -13,8 +13,9 @@ class SaverChild : public QObject {
 
 public:
     // The watcher runs its own program with "/s"; tests give another.
-    // A saver still running when this goes is killed (QProcess's own end).
     SaverChild(QString program, QStringList arguments);
+    // A saver still running is killed (QProcess's own end), quietly: Ended() is not emitted.
+    ~SaverChild() override;
 
     void Start();
     // SIGTERM, and SIGKILL when it has not ended 5 s later. Ended() follows.

@@ -3,7 +3,11 @@
 #include "idle/IdleWatcher.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <vector>
 
 #include "support/QtTestApp.h"
@@ -84,6 +88,27 @@ TEST_F(IdleWatcherTest, TheEndStopsTheRunningSaverFirst) {
     EXPECT_FALSE(saver_->Running());
     // Stopped by us: no failure to tell of.
     EXPECT_TRUE(recorded_.failures.isEmpty());
+}
+
+TEST_F(IdleWatcherTest, ASaverStillRunningWhenItsChildGoesIsKilledQuietly) {
+    const QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("pid"));
+    auto saver = std::make_unique<SaverChild>(
+        QStringLiteral("/bin/sh"),
+        QStringList{QStringLiteral("-c"),
+                    QStringLiteral("echo $$ >'%1'; exec sleep 60").arg(pidFile)});
+    int ended = 0;
+    QObject::connect(saver.get(), &SaverChild::Ended, [&ended] { ++ended; });
+    saver->Start();
+    QFile written(pidFile);
+    ASSERT_TRUE(test::RunEventsUntil([&written] { return written.size() > 0; }));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const pid_t pid = written.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    saver.reset();
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 }  // namespace
