@@ -55,8 +55,9 @@ for typed_on in 1 0; do
   done
   swaymsg focus output "${outputs[$typed_on]}" >/dev/null
   # Each wtype brings a new keyboard that the compositor announces with its key; a loaded machine
-  # may see the first before the window is active, as no real keyboard appears with its first key.
-  for _ in 1 2 3; do
+  # may see the first before the window is active, or take its keymap late, as no real keyboard
+  # appears with its first key.
+  for _ in 1 2 3 4 5; do
     sleep 0.5
     wtype a
     ended_within $pid 2 && break
