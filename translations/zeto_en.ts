@@ -658,6 +658,14 @@ The setting is saved; it starts from your next login.</translation>
         <source>設定ファイルの一覧</source>
         <translation>the list of settings files</translation>
     </message>
+    <message>
+        <source>readme.txt(&amp;R)...</source>
+        <translation>&amp;readme.txt...</translation>
+    </message>
+    <message>
+        <source>help.htm(&amp;H)...</source>
+        <translation>&amp;help.htm...</translation>
+    </message>
 </context>
 <context>
     <name>zeto::SoundMap</name>

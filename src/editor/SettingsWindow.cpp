@@ -452,10 +452,9 @@ void SettingsWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     // The documents are written in the interface's language: the translation names its own.
-    connect(AddAction(help, QStringLiteral("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered,
-            this, [this] { OpenHelpDocument(tr("readme.txt", "path in the program folder")); });
-    connect(AddAction(help, QStringLiteral("help.htm(&H)..."), "mnuHelpDocument"),
-            &QAction::triggered, this,
+    connect(AddAction(help, tr("readme.txt(&R)..."), "mnuReadme"), &QAction::triggered, this,
+            [this] { OpenHelpDocument(tr("readme.txt", "path in the program folder")); });
+    connect(AddAction(help, tr("help.htm(&H)..."), "mnuHelpDocument"), &QAction::triggered, this,
             [this] { OpenHelpDocument(tr("help.htm", "path in the program folder")); });
     connect(AddAction(help, tr("バージョン情報(&V)..."), "mnuAbout"), &QAction::triggered, this,
             [this] {

@@ -157,7 +157,8 @@ TEST_F(InterfaceLanguageTest, TheWindowsControlsAndMenusSpeakTheLanguage) {
             {"mnuPaste", Shown::Text, "貼り付け(&P)", "&Paste"},
             {"mnuPreview", Shown::Text, "プレビューを表示(&V)", "Show pre&view"},
             {"mnuHelp", Shown::Text, "ヘルプ(&H)", "&Help"},
-            {"mnuReadme", Shown::Text, "readme.txt(&R)...", "readme.txt(&R)..."},
+            {"mnuReadme", Shown::Text, "readme.txt(&R)...", "&readme.txt..."},
+            {"mnuHelpDocument", Shown::Text, "help.htm(&H)...", "&help.htm..."},
             {"mnuAbout", Shown::Text, "バージョン情報(&V)...", "&About ZETO..."},
         });
     EXPECT_EQ(ListTexts(), QStringList{ExpectsEnglish() ? QStringLiteral("Default settings")
