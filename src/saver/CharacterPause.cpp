@@ -8,18 +8,4 @@ void CharacterPause::Begin(const QString& character) {
     pausing_ = true;
 }
 
-StepDelay CharacterPause::Step(const std::function<void()>& afterSound) {
-    if (!pausing_) {
-        return std::nullopt;
-    }
-    if (const StepDelay delay = voice_.Step()) {
-        return delay;
-    }
-    if (afterSound) {
-        afterSound();
-    }
-    pausing_ = false;
-    return IntervalAfterCharacter(saver_);
-}
-
 }  // namespace zeto

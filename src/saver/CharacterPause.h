@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "saver/CharacterVoice.h"
 #include "saver/RunState.h"
@@ -19,8 +18,23 @@ public:
     // Starts the pause after `character` has been drawn.
     void Begin(const QString& character);
     // Hears the sound out, runs `afterSound` once it has ended, then waits the interval; nothing
-    // once the next character is due and this step may still draw it.
-    [[nodiscard]] StepDelay Step(const std::function<void()>& afterSound = {});
+    // once the next character is due and this step may still draw it. A template, so the
+    // per-character call wraps nothing.
+    template <typename AfterSound>
+    [[nodiscard]] StepDelay Step(AfterSound afterSound) {
+        if (!pausing_) {
+            return std::nullopt;
+        }
+        if (const StepDelay delay = voice_.Step()) {
+            return delay;
+        }
+        afterSound();
+        pausing_ = false;
+        return IntervalAfterCharacter(saver_);
+    }
+    [[nodiscard]] StepDelay Step() {
+        return Step([] {});
+    }
 
 private:
     SaverRun& saver_;
