@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "app/DisplayCheck.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SingleInstance.h"
+#include "platform/TeardownDeadline.h"
 #include "platform/qt/JapaneseFonts.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/TerminationSignals.h"
@@ -23,6 +26,9 @@
 namespace zeto {
 
 namespace {
+
+// Qt's teardown takes milliseconds when it does not hang.
+constexpr std::chrono::seconds kTeardownLimit{3};
 
 // The application with the Japanese fonts; a named display it cannot reach ends the program with
 // one line and status 1.
@@ -66,17 +72,9 @@ int LoadList(AppState& state, const ProgramFolders& folders) {
     return TerminationSignalReceived();
 }
 
-}  // namespace
-
-ProgramEnd RunWindowMode(int& argc, char* argv[], const CommandLine& commandLine) {
-    const Mode mode = commandLine.Asked;
-    // A screen-saver host owns the session and may run a copy per monitor: no single instance.
-    SingleInstance instance;
-    if (mode != Mode::HostedScreenSaver && !instance.Acquire()) {
-        return {};
-    }
+// The mode the command line asks for, once the application and the list are there.
+ProgramEnd RunMode(const CommandLine& commandLine) {
     const QLocale locale = QLocale::system();
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, mode, locale);
     const ProgramFolders folders = ThisProgramsFolders();
     for (const QString& line : LoadInterfaceLanguage(locale, folders.Data)) {
         Print(stderr, line);
@@ -85,7 +83,7 @@ ProgramEnd RunWindowMode(int& argc, char* argv[], const CommandLine& commandLine
     if (const int signal = LoadList(state, folders); signal != 0) {
         return {0, signal};
     }
-    switch (mode) {
+    switch (commandLine.Asked) {
         case Mode::HostedScreenSaver:
             return RunHostedScreenSaver(state, *commandLine.Options.Hosted);
         case Mode::SettingsWindow:
@@ -97,6 +95,24 @@ ProgramEnd RunWindowMode(int& argc, char* argv[], const CommandLine& commandLine
             break;
     }
     return {};
+}
+
+}  // namespace
+
+ProgramEnd RunWindowMode(int& argc, char* argv[], const CommandLine& commandLine) {
+    const Mode mode = commandLine.Asked;
+    // A screen-saver host owns the session and may run a copy per monitor: no single instance.
+    SingleInstance instance;
+    if (mode != Mode::HostedScreenSaver && !instance.Acquire()) {
+        return {};
+    }
+    std::unique_ptr<QApplication> application =
+        StartApplication(argc, argv, mode, QLocale::system());
+    const ProgramEnd end = RunMode(commandLine);
+    // The run is over: a host or the idle watcher waits for the process to end.
+    const TeardownDeadline deadline(kTeardownLimit, [end] { std::_Exit(FinishProgram(end)); });
+    application.reset();
+    return end;
 }
 
 }  // namespace zeto
