@@ -8,7 +8,8 @@ set -euo pipefail
 # Building and running the program; without a display run.sh uses Xvfb and takes a screenshot.
 program_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev libxcb1-dev libxcb-screensaver0-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
+  libxcb1-dev libxcb-render0-dev libxcb-screensaver0-dev
   libpulse-dev libsndfile1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   qt6-wayland xvfb xauth xdotool imagemagick

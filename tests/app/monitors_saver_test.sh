@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The screen saver with two monitors on one X screen: both covered, input on the second ends the
-# run, monitors going and coming while it runs.
+# run, monitors going and coming while it runs, a smaller one of another shape showing the picture
+# scaled and letterboxed.
 # Usage: monitors_saver_test.sh PROGRAM SHOT_FOLDER   (in an X server with a 2560x720 screen)
 source "$(dirname "$0")/../x_session.sh" "$@"
 
@@ -58,7 +59,33 @@ add_right_monitor
 shot_until "$shots/monitors-again.png" both_covered
 kill -0 $pid 2>/dev/null || fail "the run ended when a monitor came back"
 
+# Notes a problem unless the 640x480 monitor right of the first in the picture $1 shows the first
+# one's picture scaled to 640x360 between bars of the background colour.
+small_letterboxed() {
+  local bar colours differing digit
+  for bar in 640x60+1280+0 640x60+1280+420; do
+    colours=$(colours_in "$1" $bar)
+    [ "$colours" = "#000080 " ] || picture_problem "expected a navy bar at $bar, got: $colours"
+  done
+  convert "$1" -crop 1280x720+0+0 +repage -resize 640x360! "$work/first-scaled.png"
+  convert "$1" -crop 640x360+1280+60 +repage "$work/small.png"
+  # Smoothed edges differ a little between the two scalings; 2304 pixels are 1 %.
+  differing=$(compare -metric AE -fuzz 25% "$work/first-scaled.png" "$work/small.png" null: 2>&1)
+  [ "${differing%.*}" -lt 2304 ] 2>/dev/null ||
+    picture_problem "the small monitor differs from the first one's picture in $differing pixels"
+  digit=$(convert "$work/small.png" -fuzz 10% -fill black +opaque '#FFC800' \
+    -format '%[fx:mean*w*h]' info:)
+  [ "${digit%.*}" -gt 200 ] || picture_problem "the digit is hardly shown: $digit pixels"
+}
+
+# The second monitor gives way to a smaller one of another shape, under the pointer.
+xrandr --delmonitor RIGHT >/dev/null
+shows_windows 1 || fail "the copy on the monitor that went away still shows"
+xrandr --setmonitor SMALL 640/169x480/127+1280+0 none >/dev/null
+shot_until "$shots/monitors-small.png" small_letterboxed
+kill -0 $pid 2>/dev/null || fail "the run ended when a smaller monitor came"
+
 xdotool mousemove_relative 1 0
-ended_within $pid 5 || fail "moving the pointer on the second monitor did not end the run"
+ended_within $pid 5 || fail "moving the pointer on the smaller monitor did not end the run"
 
 finish

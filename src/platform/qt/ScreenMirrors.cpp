@@ -7,7 +7,8 @@
 #include <QScreen>
 
 #include "platform/qt/SaverWindow.h"
-#include "platform/qt/ServerCopyWindow.h"
+#include "platform/qt/ScaledCopyWindow.h"
+#include "platform/qt/UnscaledCopyWindow.h"
 
 namespace zeto {
 
@@ -92,7 +93,9 @@ void ScreenMirrors::Add(QScreen* screen) {
     }
     std::unique_ptr<ScreenCopy> mirror;
     if (ServerCopies(source_, *screen)) {
-        mirror = std::make_unique<ServerCopyWindow>(source_, screen);
+        mirror = std::make_unique<UnscaledCopyWindow>(source_, screen);
+    } else if (ServerScales()) {
+        mirror = std::make_unique<ScaledCopyWindow>(source_, screen);
     } else {
         mirror = std::make_unique<MirrorWindow>(source_, screen);
     }

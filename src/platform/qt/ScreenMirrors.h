@@ -41,7 +41,7 @@ private:
 class ScreenMirrors {
 public:
     // Covers every screen but `source`'s, and screens added later; drops the windows of screens
-    // that go away. A screen of the saver window's size on X11 gets a copy the X server makes.
+    // that go away. On X11 the X server makes the copies, scaled where the sizes differ.
     explicit ScreenMirrors(SaverWindow& source);
     ~ScreenMirrors();
     ScreenMirrors(const ScreenMirrors&) = delete;
