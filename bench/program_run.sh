@@ -51,19 +51,35 @@ stop_x_server() {
 # Starts Xvfb with $1 monitors of $2 (e.g. 3840x2160) side by side on one X screen, split by
 # xrandr as a desktop with several monitors has them; sets $x_server and $x_display.
 start_x_monitors() {
-  local count=$1 width=${2%x*} height=${2#*x}
-  if [ "$count" -eq 1 ]; then
-    start_x_server "$2"
+  local sizes=() _
+  for _ in $(seq "$1"); do sizes+=("$2"); done
+  start_x_monitor_row "${sizes[@]}"
+}
+
+# Starts Xvfb with a monitor of each size given (e.g. 3840x2160 1920x1080), side by side from the
+# left along the top of one X screen split by xrandr; one size gives a plain screen. Sets
+# $x_server and $x_display.
+start_x_monitor_row() {
+  if [ $# -eq 1 ]; then
+    start_x_server "$1"
     return
   fi
+  local width=0 height=0 size
+  for size in "$@"; do
+    width=$((width + ${size%x*}))
+    [ "${size#*x}" -gt "$height" ] && height=${size#*x}
+  done
   # Without -noreset the server drops the monitors when its last client leaves.
-  start_x_server "$((count * width))x$height" -noreset
-  local index size
-  # Millimetres at 96 dots per inch.
-  size=$width/$((width * 254 / 960))x$height/$((height * 254 / 960))
-  for index in $(seq 0 $((count - 1))); do
-    DISPLAY=$x_display xrandr --setmonitor "monitor-$index" "$size+$((index * width))+0" \
+  start_x_server "${width}x$height" -noreset
+  local left=0 index=0 across down
+  for size in "$@"; do
+    across=${size%x*} down=${size#*x}
+    # Millimetres at 96 dots per inch.
+    DISPLAY=$x_display xrandr --setmonitor "monitor-$index" \
+      "$across/$((across * 254 / 960))x$down/$((down * 254 / 960))+$left+0" \
       "$([ "$index" -eq 0 ] && echo screen || echo none)" >/dev/null
+    left=$((left + across))
+    index=$((index + 1))
   done
 }
 

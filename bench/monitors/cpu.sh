@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Processor time of two builds of `zeto /s` on two 3840x2160 monitors (one X screen split by
-# xrandr) against one 3840x2160 screen, with the default record and with the grid at Wait 0,
+# Processor time of two builds of `zeto /s` on a 3840x2160 monitor with a second one beside it, of
+# the same size or of the size given (one X screen split by xrandr), against one 3840x2160 screen,
+# with the default record and with the grid at Wait 0,
 # taking turns run by run, with no sound server. Prints, for each record and build, the program's
 # and the X server's share of one core and the ratio two monitors / one screen; where cycles end
 # within the time measured, also both processes' time per character shown, which is what counts
 # when the program is busy all the time, as with the grid at Wait 0.
 # Usage: bench/monitors/cpu.sh OLD_BUILD/ZETO/zeto NEW_BUILD/ZETO/zeto [runs, default 3]
-#        [seconds measured, default 20]
+#        [seconds measured, default 20] [second monitor, default 3840x2160]
 required=2
 source "$(dirname "$0")/../two_builds.sh"
 runs=${3:-3}
 seconds=${4:-20}
+second=${5:-3840x2160}
 settle=5
 require_commands Xvfb:xvfb xrandr:x11-xserver-utils
 
@@ -18,7 +20,11 @@ require_commands Xvfb:xvfb xrandr:x11-xserver-utils
 # server-ticks characters-per-second (0 when under two cycles ended)" to $work/figures.
 measure() {
   local build=$1 record=$2 monitors=$3
-  start_x_monitors "$monitors" 3840x2160
+  if [ "$monitors" -eq 1 ]; then
+    start_x_monitor_row 3840x2160
+  else
+    start_x_monitor_row 3840x2160 "$second"
+  fi
   DISPLAY=$x_display ZETO_CONFIG_DIR=$(settings_folder "$record") env "${cycle_log[@]}" \
     "${!build}" /s 2>"$work/log" &
   add_ticks_and_rate $! "$record $monitors $build"
@@ -35,7 +41,7 @@ for _ in $(seq "$runs"); do
 done
 
 echo "Processor time over $seconds s after $settle s, no sound server, medians of $runs runs;"
-echo "old $old, new $new. Goal: ratio two monitors / one screen <= 1.3."
+echo "old $old, new $new; second monitor $second. Goal: ratio two monitors / one screen <= 1.3."
 python3 - "$work/figures" "$hz" "$seconds" <<'SUMMARY'
 import statistics
 import sys
